@@ -1,0 +1,106 @@
+// Device.h: the device as a host sees it. A host starts the device, feeds it
+// input events through a fixed ring, and is called back when the device is
+// idle to present the screen and wait for more input. Nothing here knows
+// SDL, files of the host or the program that runs.
+#pragma once
+
+#include "platform/Base.h"
+
+namespace device {
+
+enum class InputKind : BYTE {
+  StylusDown,  // x, y: screen pixels
+  StylusMove,  // x, y: screen pixels, may lie off the screen
+  StylusUp,    // x, y: screen pixels, may lie off the screen
+  KeyDown,     // key: virtual key; modifiers: ModCtrl | ModShift | ModAlt
+  KeyUp,
+  Activate,    // the desktop window gained the focus
+  Deactivate,  // the desktop window lost the focus
+  Close,       // the desktop window's close button
+};
+
+constexpr unsigned ModCtrl = 1, ModShift = 2, ModAlt = 4;
+
+struct InputEvent {
+  InputKind kind;
+  int x, y;
+  int key;
+  unsigned modifiers;
+};
+
+struct HostCallbacks {
+  // Called by the message queue when nothing is pending and nothing needs
+  // painting. The screen has just been composed. The host presents it and
+  // returns once it has pushed at least one input event (or something else
+  // became pending); it may also end the process.
+  void (*idle)(void* context);
+  // Called when the title or icon of the foreground window changed (desktop
+  // window title); may be null.
+  void (*foregroundChanged)(void* context);
+  // Called when SetForegroundWindow is asked to bring this device forward
+  // from another process (raise the desktop window); may be null.
+  void (*raise)(void* context);
+  void* context;
+};
+
+struct DeviceConfig {
+  // The storage folder that relative file names land in; must exist.
+  const char* storageFolder;
+  // The folder beside the executable where help pages are installed.
+  const char* helpFolder;
+  // Record help-viewer requests instead of opening a browser.
+  bool recordHelpRequests;
+  HostCallbacks host;
+};
+
+// Called by a host once, before the entry routine: loads the face of the
+// device's fonts, registers the system window classes, makes the shell's
+// taskbar. Returns false with a one-line reason in error.
+bool Start(const DeviceConfig& config, char* error, int errorCapacity);
+
+// Called by a host to hand the device one input event. The ring holds a
+// fixed number of events; returns false when it is full.
+bool PushInput(const InputEvent& event);
+
+// The composed screen: DeviceScreenWidth x DeviceScreenHeight pixels,
+// 0x00BBGGRR, rows top to bottom. Composition happens before each idle call;
+// hosts may call Compose to refresh it at any other time.
+const DWORD* Screen();
+void Compose();
+
+// The foreground top-level window's title (for the desktop window title).
+int ForegroundTitle(WCHAR* buffer, int capacity);
+// The foreground window's class icon, decoded at size x size; false if none.
+bool ForegroundIcon(int size, DWORD* pixels, BYTE* opaque);
+
+// Finds the visible control captioned text, topmost first (push buttons,
+// menu-bar buttons, pop-up items, taskbar buttons); its centre in screen
+// pixels. False when none is visible.
+bool FindCaption(LPCWSTR text, POINT* centre);
+
+// The help-viewer requests recorded so far (recordHelpRequests), oldest
+// first, each the resolved page path with "#anchor".
+int HelpRequestCount();
+const char* HelpRequest(int index);
+
+// ---- One device per folder ----
+// A second device on the same storage folder finds windows of the first
+// through this link. Hosts set it up; the window manager uses it.
+struct PeerLink {
+  // FindWindowW found nothing here: ask the peer. Returns a nonzero peer
+  // window id, or 0.
+  DWORD (*findWindow)(void* context, LPCWSTR className, LPCWSTR title);
+  // SetForegroundWindow on a peer window id.
+  bool (*setForeground)(void* context, DWORD peerWindow);
+  void* context;
+};
+void SetPeerLink(const PeerLink* link);
+// Called by a host on behalf of a peer: answers the peer's requests against
+// this device's windows. Returns a window id for FindPeerWindow, 0 if none.
+DWORD FindWindowForPeer(LPCWSTR className, LPCWSTR title);
+bool SetForegroundForPeer(DWORD peerWindow);
+
+// The fixed time the clock reports, when the host sets one (run-time
+// configuration read before static initialisation ends is taken from the
+// environment variable named by clockVariable, see Clock).
+}  // namespace device

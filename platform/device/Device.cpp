@@ -1,0 +1,25 @@
+// Device.cpp: device start-up: fonts, storage, help viewer, window manager,
+// shell, in that order, before the program's entry routine runs.
+#include <cstdio>
+
+#include "platform/Device.h"
+#include "platform/gdi/Surface.h"
+#include "platform/shell/ShellStart.h"
+#include "platform/system/Storage.h"
+#include "platform/window/WindowStart.h"
+
+namespace device {
+
+bool Start(const DeviceConfig& config, char* error, int errorCapacity) {
+  if (!gdi::LoadFonts(error, errorCapacity)) return false;
+  sys::SetStorageFolder(config.storageFolder);
+  sys::SetHelpViewer(config.helpFolder, config.recordHelpRequests);
+  wm::Start(config.host);
+  if (!shell::Start(error, errorCapacity)) return false;
+  return true;
+}
+
+int HelpRequestCount() { return sys::HelpRequestCount(); }
+const char* HelpRequest(int index) { return sys::HelpRequest(index); }
+
+}  // namespace device

@@ -1,0 +1,9 @@
+// HostNames.cpp: the names of this device on the host machine.
+#include "platform/host/names/HostNames.h"
+
+namespace hostnames {
+const char clockVariable[] = "KELVOR_CLOCK";
+const char dataFolder[] = "kelvor";
+const char socketPrefix[] = "kelvor-device-";
+const char programName[] = "kelvor";
+}  // namespace hostnames

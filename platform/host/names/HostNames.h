@@ -1,0 +1,15 @@
+// HostNames.h: the names this device goes by on the host machine: the
+// environment variable that fixes the device clock, the runtime socket and
+// the per-user data folder. Chosen by the host; the platform only reads them.
+#pragma once
+
+namespace hostnames {
+// Environment variable holding a fixed device time HH:MM:SS.mmm.
+extern const char clockVariable[];
+// Folder name under the user's data folder ($XDG_DATA_HOME or ~/.local/share).
+extern const char dataFolder[];
+// Prefix of the per-user runtime socket that finds a running device.
+extern const char socketPrefix[];
+// Name used at the start of the host's error messages.
+extern const char programName[];
+}  // namespace hostnames

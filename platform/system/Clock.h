@@ -1,0 +1,11 @@
+// Clock.h: parsing of the fixed device time, shared by the clock and the
+// host's option checks.
+#pragma once
+
+#include "platform/System.h"
+
+namespace sys {
+// Parses "HH:MM:SS.mmm" (two, two, two and three digits; 0..23, 0..59,
+// 0..59, 0..999). Returns false for anything else.
+bool ParseClockValue(const char* text, SYSTEMTIME* time);
+}  // namespace sys
