@@ -19,7 +19,7 @@ namespace {
 char helpFolder[1024];
 bool recordOnly = true;
 constexpr int MaxRecorded = 16;
-char recorded[MaxRecorded][1200];
+char recorded[MaxRecorded][2048];
 int recordedCount = 0;
 }  // namespace
 
@@ -75,8 +75,9 @@ BOOL CreateProcessW(LPCWSTR application, LPWSTR commandLine, void*, void*, BOOL,
     anchor = hash + 1;
   }
   if (!sys::PlainFileName(line)) return FALSE;
-  char url[1200];
-  std::snprintf(url, sizeof url, "file://%s/%s%s%s", sys::helpFolder, line, anchor[0] ? "#" : "", anchor);
+  char url[2048];
+  int length = std::snprintf(url, sizeof url, "file://%s/%s%s%s", sys::helpFolder, line, anchor[0] ? "#" : "", anchor);
+  if (length < 0 || length >= static_cast<int>(sizeof url)) return FALSE;
   if (sys::recordOnly) {
     if (sys::recordedCount < sys::MaxRecorded)
       std::snprintf(sys::recorded[sys::recordedCount++], sizeof sys::recorded[0], "%s", url);
