@@ -1,0 +1,49 @@
+// Script.h: the scripted-input language of the hosts. The whole script is
+// parsed and checked before anything runs; a runner then plays it into the
+// device one step at a time, each step when the device is idle.
+//
+//   down X Y | move X Y | up X Y | tap X Y | drag X1 Y1 X2 Y2 [N]
+//   tap "CAPTION" | key CHORD | activate | deactivate | close | shot FILE
+//   # comment lines; blank lines skipped
+#pragma once
+
+namespace host {
+
+enum class CommandKind { Down, Move, Up, Tap, Drag, TapCaption, Key, Activate, Deactivate, Close, Shot };
+
+struct Command {
+  CommandKind kind;
+  int line;          // 1-based line in the script file
+  int x1, y1, x2, y2;
+  int steps;         // drag moves
+  int key;           // virtual key of key CHORD
+  unsigned modifiers;
+  char text[256];    // caption (UTF-8) or shot file name
+};
+
+constexpr int MaxCommands = 4096;
+
+struct Script {
+  const char* fileName;
+  int count;
+  Command commands[MaxCommands];
+  // Runner state.
+  int next;     // next command
+  int substep;  // step inside a tap or drag
+};
+
+// Reads and checks path. On error prints "FILE:LINE: what is wrong" (or
+// "FILE: cannot read ...") on stderr and returns false.
+bool LoadScript(const char* path, Script* script);
+
+// Plays the next step into the device (device::PushInput, device::FindCaption,
+// saving shots). Returns true when it pushed an input event, false when the
+// script has ended. A tap "CAPTION" that finds nothing prints
+// "FILE:LINE: no visible control \"CAPTION\"" and exits the process with 3;
+// a shot that cannot be written prints an error and exits with 1.
+bool RunScriptStep(Script* script);
+
+// Writes the device screen as a 240 x 320 8-bit RGB PNG; false on failure.
+bool SaveScreenPng(const char* path);
+
+}  // namespace host
