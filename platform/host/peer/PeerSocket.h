@@ -1,0 +1,27 @@
+// PeerSocket.h: one device per device folder. The first host on a folder
+// listens on a per-user runtime socket; a later host on the same folder
+// connects, checks that the peer is the same user, and hands the window
+// manager a device::PeerLink so that FindWindowW and SetForegroundWindow
+// reach the first device's windows.
+#pragma once
+
+namespace host {
+
+enum class PeerRole { Alone, First, Second };
+
+// Called by HostMain after the storage folder is chosen and before the
+// device starts. Second: a running device of the same user owns the folder
+// (the link is installed). First: this host now owns the folder and serves
+// requests (see ServePeerRequests). Alone: no socket could be used (the run
+// goes on as a device of its own). Never fails the run.
+PeerRole ConnectPeers(const char* storageFolder);
+
+// The listening socket's descriptor, for hosts that wait on it, or -1.
+int PeerListenDescriptor();
+// Answers every pending peer request without blocking. Called by a host's
+// main thread whenever the listening socket is readable (or at idle).
+void ServePeerRequests();
+// Closes and removes the socket (at exit).
+void ClosePeers();
+
+}  // namespace host
