@@ -1,0 +1,87 @@
+// FilesTest.cpp: relative names land in the storage folder; the help viewer
+// only opens plain page names from its own folder.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/System.h"
+#include "platform/system/Storage.h"
+
+namespace {
+
+std::string MakeFolder() {
+  char pattern[] = "/tmp/kelvor-files-XXXXXX";
+  return mkdtemp(pattern);
+}
+
+TEST(Files, CreateAlwaysEmptiesAFileInTheStorageFolder) {
+  std::string folder = MakeFolder();
+  sys::SetStorageFolder(folder.c_str());
+  std::string path = folder + "/log.txt";
+  int fd = open(path.c_str(), O_WRONLY | O_CREAT, 0644);
+  ASSERT_EQ(write(fd, "old", 3), 3);
+  close(fd);
+
+  HANDLE h = CreateFileW(L"log.txt", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  ASSERT_NE(h, INVALID_HANDLE_VALUE);
+  EXPECT_TRUE(CloseHandle(h));
+  EXPECT_FALSE(CloseHandle(h));  // a handle closes once
+
+  struct stat st{};
+  ASSERT_EQ(stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_size, 0);
+  unlink(path.c_str());
+  rmdir(folder.c_str());
+}
+
+TEST(Files, NotFoundInTheProcessFolder) {
+  std::string folder = MakeFolder();
+  sys::SetStorageFolder(folder.c_str());
+  std::string here = MakeFolder();
+  char previous[1024];
+  ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
+  ASSERT_EQ(chdir(here.c_str()), 0);
+  HANDLE h = CreateFileW(L"new.txt", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  ASSERT_NE(chdir(previous), -1);
+  ASSERT_NE(h, INVALID_HANDLE_VALUE);
+  CloseHandle(h);
+  EXPECT_EQ(access((folder + "/new.txt").c_str(), F_OK), 0);
+  EXPECT_NE(access((here + "/new.txt").c_str(), F_OK), 0);
+  unlink((folder + "/new.txt").c_str());
+  rmdir(folder.c_str());
+  rmdir(here.c_str());
+}
+
+TEST(Files, OpenExistingOfAMissingFileFails) {
+  std::string folder = MakeFolder();
+  sys::SetStorageFolder(folder.c_str());
+  EXPECT_EQ(CreateFileW(L"absent.txt", GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr), INVALID_HANDLE_VALUE);
+  rmdir(folder.c_str());
+}
+
+TEST(HelpViewer, RecordsThePageBesideTheExecutable) {
+  sys::SetHelpViewer("/opt/game", true);
+  int before = sys::HelpRequestCount();
+  WCHAR line[] = L"Guide.htm#Main_Contents";
+  EXPECT_TRUE(CreateProcessW(L"PegHelp.exe", line, nullptr, nullptr, FALSE, 0, nullptr, nullptr, nullptr, nullptr));
+  ASSERT_EQ(sys::HelpRequestCount(), before + 1);
+  EXPECT_STREQ(sys::HelpRequest(before), "file:///opt/game/Guide.htm#Main_Contents");
+}
+
+TEST(HelpViewer, RefusesOtherProgramsAndPathsOutOfItsFolder) {
+  sys::SetHelpViewer("/opt/game", true);
+  int before = sys::HelpRequestCount();
+  WCHAR up[] = L"../secret.htm#x";
+  WCHAR deep[] = L"sub/page.htm";
+  WCHAR plain[] = L"Guide.htm";
+  EXPECT_FALSE(CreateProcessW(L"PegHelp.exe", up, nullptr, nullptr, FALSE, 0, nullptr, nullptr, nullptr, nullptr));
+  EXPECT_FALSE(CreateProcessW(L"PegHelp.exe", deep, nullptr, nullptr, FALSE, 0, nullptr, nullptr, nullptr, nullptr));
+  EXPECT_FALSE(CreateProcessW(L"sh", plain, nullptr, nullptr, FALSE, 0, nullptr, nullptr, nullptr, nullptr));
+  EXPECT_EQ(sys::HelpRequestCount(), before);
+}
+
+}  // namespace
