@@ -46,6 +46,15 @@
 
 #define SRCCOPY 0x00CC0020
 
+// Returned by SetPixel and GetPixel outside the clip, and by colour setters
+// given no context.
+#define CLR_INVALID 0xFFFFFFFF
+
+// ExtTextOutW options: fill the rectangle with the background colour, clip
+// the text to it.
+#define ETO_OPAQUE 0x0002
+#define ETO_CLIPPED 0x0004
+
 #define TRANSPARENT 1
 #define OPAQUE 2
 
@@ -56,7 +65,9 @@
 #define DT_RIGHT 0x0002
 #define DT_VCENTER 0x0004
 #define DT_BOTTOM 0x0008
+#define DT_WORDBREAK 0x0010
 #define DT_SINGLELINE 0x0020
+#define DT_NOCLIP 0x0100
 #define DT_NOPREFIX 0x0800
 #define DT_CALCRECT 0x0400
 

@@ -1,0 +1,156 @@
+// Contexts.cpp: memory and window contexts in a fixed table, the state they
+// carry (pen, brush, bitmap, font, mix mode, text colours) and where their
+// drawing lands.
+#include "platform/gdi/Objects.h"
+#include "platform/gdi/Raster.h"
+
+namespace {
+
+constexpr int contextCapacity = 64;
+HDC__ contexts[contextCapacity];
+
+HDC NewContext() {
+  for (HDC__& c : contexts) {
+    if (!c.used) {
+      c = HDC__{};
+      c.used = true;
+      c.pen = GetStockObject(BLACK_PEN);
+      c.brush = GetStockObject(WHITE_BRUSH);
+      c.bitmap = gdi::DefaultBitmap();
+      c.font = GetStockObject(SYSTEM_FONT);
+      c.rop = R2_COPYPEN;
+      c.textColour = RGB(0, 0, 0);
+      c.bkColour = RGB(255, 255, 255);
+      c.bkMode = OPAQUE;
+      return &c;
+    }
+  }
+  return nullptr;
+}
+
+RECT Intersect(RECT a, RECT b) {
+  RECT r{a.left > b.left ? a.left : b.left, a.top > b.top ? a.top : b.top,
+         a.right < b.right ? a.right : b.right, a.bottom < b.bottom ? a.bottom : b.bottom};
+  if (r.left >= r.right || r.top >= r.bottom) r = RECT{0, 0, 0, 0};
+  return r;
+}
+
+}  // namespace
+
+namespace gdi {
+
+bool IsContext(HDC hdc) {
+  return hdc >= contexts && hdc < contexts + contextCapacity && hdc->used;
+}
+
+bool SelectedAnywhere(HGDIOBJ object) {
+  for (const HDC__& c : contexts) {
+    if (c.used && (c.pen == object || c.brush == object || c.bitmap == object || c.font == object)) return true;
+  }
+  return false;
+}
+
+bool Resolve(HDC hdc, Target* t) {
+  if (!IsContext(hdc)) return false;
+  if (hdc->memory) {
+    HGDIOBJ b = hdc->bitmap;
+    if (b->pixels == nullptr) return false;
+    *t = Target{b->pixels, b->width, b->width, b->height, POINT{0, 0}, RECT{0, 0, b->width, b->height}};
+  } else {
+    const Surface* s = &hdc->surface;
+    if (s->pixels == nullptr) return false;
+    *t = Target{s->pixels, s->pitch, s->width, s->height, hdc->origin, hdc->clip};
+  }
+  return t->clip.left < t->clip.right && t->clip.top < t->clip.bottom;
+}
+
+bool PenMix(HDC hdc, Mix* mix) {
+  if (hdc->pen->empty) return false;
+  *mix = MixFor(hdc->rop, hdc->pen->colour);
+  return true;
+}
+
+bool BrushMix(HDC hdc, Mix* mix) {
+  if (hdc->brush->empty) return false;
+  *mix = MixFor(hdc->rop, hdc->brush->colour);
+  return true;
+}
+
+HDC OpenSurfaceDC(Surface* surface, POINT origin, RECT clip) {
+  HDC c = NewContext();
+  if (c == nullptr) return nullptr;
+  c->memory = false;
+  c->surface = surface != nullptr ? *surface : Surface{nullptr, 0, 0, 0};
+  c->origin = origin;
+  c->clip = Intersect(clip, RECT{0, 0, c->surface.width, c->surface.height});
+  return c;
+}
+
+void CloseSurfaceDC(HDC hdc) {
+  if (IsContext(hdc) && !hdc->memory) hdc->used = false;
+}
+
+}  // namespace gdi
+
+HDC CreateCompatibleDC(HDC hdc) {
+  (void)hdc;  // every context has the display's pixel format
+  HDC c = NewContext();
+  if (c != nullptr) c->memory = true;
+  return c;
+}
+
+BOOL DeleteDC(HDC hdc) {
+  if (!gdi::IsContext(hdc)) return FALSE;
+  hdc->used = false;
+  return TRUE;
+}
+
+HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object) {
+  if (!gdi::IsContext(hdc)) return nullptr;
+  HGDIOBJ* slot = nullptr;
+  if (gdi::IsObject(object, ObjectKind::Pen)) slot = &hdc->pen;
+  else if (gdi::IsObject(object, ObjectKind::Brush)) slot = &hdc->brush;
+  else if (gdi::IsObject(object, ObjectKind::Font)) slot = &hdc->font;
+  else if (gdi::IsObject(object, ObjectKind::Bitmap) && hdc->memory) slot = &hdc->bitmap;
+  if (slot == nullptr) return nullptr;
+  HGDIOBJ previous = *slot;
+  *slot = object;
+  return previous;
+}
+
+int SetROP2(HDC hdc, int mode) {
+  if (!gdi::IsContext(hdc) || mode < R2_BLACK || mode > R2_WHITE) return 0;
+  const int previous = hdc->rop;
+  hdc->rop = mode;
+  return previous;
+}
+
+int GetROP2(HDC hdc) { return gdi::IsContext(hdc) ? hdc->rop : 0; }
+
+COLORREF SetTextColor(HDC hdc, COLORREF colour) {
+  if (!gdi::IsContext(hdc)) return CLR_INVALID;
+  const COLORREF previous = hdc->textColour;
+  hdc->textColour = colour & 0x00FFFFFF;
+  return previous;
+}
+
+COLORREF SetBkColor(HDC hdc, COLORREF colour) {
+  if (!gdi::IsContext(hdc)) return CLR_INVALID;
+  const COLORREF previous = hdc->bkColour;
+  hdc->bkColour = colour & 0x00FFFFFF;
+  return previous;
+}
+
+int SetBkMode(HDC hdc, int mode) {
+  if (!gdi::IsContext(hdc) || (mode != TRANSPARENT && mode != OPAQUE)) return 0;
+  const int previous = hdc->bkMode;
+  hdc->bkMode = mode;
+  return previous;
+}
+
+BOOL MoveToEx(HDC hdc, int x, int y, POINT* previous) {
+  if (!gdi::IsContext(hdc)) return FALSE;
+  if (previous != nullptr) *previous = hdc->position;
+  hdc->position = POINT{x, y};
+  return TRUE;
+}

@@ -1,0 +1,112 @@
+// Rectangles.cpp: Rectangle, FillRect, single pixels and pen lines.
+#include "platform/gdi/Objects.h"
+#include "platform/gdi/Raster.h"
+
+namespace gdi {
+
+void MixLine(const Target& t, int x0, int y0, int x1, int y1, bool includeLast, Mix mix) {
+  const int dx = x1 > x0 ? x1 - x0 : x0 - x1;
+  const int dy = y1 > y0 ? y1 - y0 : y0 - y1;
+  const int sx = x1 > x0 ? 1 : -1;
+  const int sy = y1 > y0 ? 1 : -1;
+  const int steps = (dx > dy ? dx : dy) + (includeLast ? 1 : 0);
+  // Midpoint stepping along the major axis.
+  if (dx >= dy) {
+    int error = dx / 2;
+    int x = x0, y = y0;
+    for (int i = 0; i < steps; ++i) {
+      ClippedPixel(t, x, y, mix);
+      x += sx;
+      error -= dy;
+      if (error < 0) {
+        y += sy;
+        error += dx;
+      }
+    }
+  } else {
+    int error = dy / 2;
+    int x = x0, y = y0;
+    for (int i = 0; i < steps; ++i) {
+      ClippedPixel(t, x, y, mix);
+      y += sy;
+      error -= dx;
+      if (error < 0) {
+        x += sx;
+        error += dy;
+      }
+    }
+  }
+}
+
+}  // namespace gdi
+
+BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom) {
+  gdi::Target t;
+  if (!gdi::Resolve(hdc, &t)) return gdi::IsContext(hdc);
+  if (left > right) { int s = left; left = right; right = s; }
+  if (top > bottom) { int s = top; top = bottom; bottom = s; }
+  left += t.origin.x;
+  right += t.origin.x;
+  top += t.origin.y;
+  bottom += t.origin.y;
+  if (left >= right || top >= bottom) return TRUE;
+  gdi::Mix pen, brush;
+  const bool outline = gdi::PenMix(hdc, &pen);
+  const bool fill = gdi::BrushMix(hdc, &brush);
+  if (!outline) {
+    if (fill) {
+      for (int y = top; y < bottom; ++y) gdi::ClippedSpan(t, y, left, right, brush);
+    }
+    return TRUE;
+  }
+  // Each outline pixel once, so that inverting modes stay exact.
+  gdi::ClippedSpan(t, top, left, right, pen);
+  if (bottom - 1 > top) gdi::ClippedSpan(t, bottom - 1, left, right, pen);
+  for (int y = top + 1; y < bottom - 1; ++y) {
+    gdi::ClippedSpan(t, y, left, left + 1, pen);
+    if (right - 1 > left) gdi::ClippedSpan(t, y, right - 1, right, pen);
+    if (fill) gdi::ClippedSpan(t, y, left + 1, right - 1, brush);
+  }
+  return TRUE;
+}
+
+int FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
+  if (rect == nullptr || !gdi::IsObject(brush, ObjectKind::Brush)) return 0;
+  gdi::Target t;
+  if (!gdi::Resolve(hdc, &t)) return gdi::IsContext(hdc);
+  if (brush->empty) return 1;
+  const gdi::Mix mix = gdi::CopyMix(brush->colour);
+  const int left = rect->left + t.origin.x, right = rect->right + t.origin.x;
+  for (int y = rect->top + t.origin.y; y < rect->bottom + t.origin.y; ++y) gdi::ClippedSpan(t, y, left, right, mix);
+  return 1;
+}
+
+COLORREF SetPixel(HDC hdc, int x, int y, COLORREF colour) {
+  gdi::Target t;
+  if (!gdi::Resolve(hdc, &t)) return CLR_INVALID;
+  x += t.origin.x;
+  y += t.origin.y;
+  if (x < t.clip.left || x >= t.clip.right || y < t.clip.top || y >= t.clip.bottom) return CLR_INVALID;
+  gdi::Row(t, y)[x] = colour & 0x00FFFFFF;
+  return colour & 0x00FFFFFF;
+}
+
+COLORREF GetPixel(HDC hdc, int x, int y) {
+  gdi::Target t;
+  if (!gdi::Resolve(hdc, &t)) return CLR_INVALID;
+  x += t.origin.x;
+  y += t.origin.y;
+  if (x < t.clip.left || x >= t.clip.right || y < t.clip.top || y >= t.clip.bottom) return CLR_INVALID;
+  return gdi::Row(t, y)[x];
+}
+
+BOOL LineTo(HDC hdc, int x, int y) {
+  if (!gdi::IsContext(hdc)) return FALSE;
+  const POINT from = hdc->position;
+  hdc->position = POINT{x, y};
+  gdi::Target t;
+  gdi::Mix pen;
+  if (!gdi::Resolve(hdc, &t) || !gdi::PenMix(hdc, &pen)) return TRUE;
+  gdi::MixLine(t, from.x + t.origin.x, from.y + t.origin.y, x + t.origin.x, y + t.origin.y, false, pen);
+  return TRUE;
+}
