@@ -21,7 +21,16 @@ int PeerListenDescriptor();
 // Answers every pending peer request without blocking. Called by a host's
 // main thread whenever the listening socket is readable (or at idle).
 void ServePeerRequests();
-// Closes and removes the socket (at exit).
+// For hosts whose main thread waits on its own events (the desktop): a
+// listener thread accepts the peers, checks them and hands each request to
+// the main thread. wake(context) is called on the listener thread whenever a
+// request waits; the host then calls AnswerPeerRequest on its main thread.
+// Does nothing unless ConnectPeers returned First.
+void StartPeerListener(void (*wake)(void* context), void* context);
+// Answers the request the listener is waiting with; false when none waits.
+bool AnswerPeerRequest();
+// Stops the listener, closes and removes the socket (at exit; also run by
+// exit() itself). Harmless when called again.
 void ClosePeers();
 
 }  // namespace host
