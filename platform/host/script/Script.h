@@ -32,6 +32,14 @@ struct Script {
   int substep;  // step inside a tap or drag
 };
 
+// Parses and checks the text of a script named fileName (for messages). On
+// error writes "FILE:LINE: what is wrong" to error and returns false.
+bool ParseScript(const char* fileName, const char* text, Script* script, char* error, int errorCapacity);
+
+// The position of move i of 1..steps of a drag from (x1, y1) to (x2, y2),
+// truncated toward zero.
+int DragCoordinate(int from, int to, int i, int steps);
+
 // Reads and checks path. On error prints "FILE:LINE: what is wrong" (or
 // "FILE: cannot read ...") on stderr and returns false.
 bool LoadScript(const char* path, Script* script);

@@ -1,0 +1,90 @@
+// HostOptions.cpp: the host's command line: which back end, the script, the
+// screenshot, the storage folder and the desktop scale, each checked here.
+#include "platform/host/HostOptions.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/host/names/HostNames.h"
+
+namespace host {
+
+namespace {
+
+ParseResult Fail(char* error, int capacity, const char* format, ...) {
+  int used = std::snprintf(error, capacity, "%s: ", hostnames::programName);
+  if (used >= 0 && used < capacity) {
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(error + used, capacity - used, format, args);
+    va_end(args);
+  }
+  return ParseResult::Error;
+}
+
+bool Scale(const char* text, int* scale) {
+  int value = 0;
+  if (!*text) return false;
+  for (const char* p = text; *p; ++p) {
+    if (*p < '0' || *p > '9' || p - text > 2) return false;
+    value = value * 10 + (*p - '0');
+  }
+  if (value < 1 || value > 16) return false;
+  *scale = value;
+  return true;
+}
+
+}  // namespace
+
+const char* UsageText() {
+  return "usage: kelvor [--scale N] [--script FILE] [--device-root DIR]\n"
+         "       kelvor --headless [--script FILE] [--screenshot OUT.png] [--device-root DIR]\n"
+         "  --scale N          show the device screen N times enlarged (1..16)\n"
+         "  --script FILE      play the input commands of FILE\n"
+         "  --headless         run without a display\n"
+         "  --screenshot FILE  save the device screen as PNG when the script ends\n"
+         "  --device-root DIR  the device's storage folder (created if missing)\n"
+         "  --help             show this text\n";
+}
+
+ParseResult ParseOptions(int argc, char** argv, Options* options, char* error, int errorCapacity) {
+  *options = Options{};
+  bool scaleGiven = false;
+  for (int i = 1; i < argc; ++i) {
+    const char* option = argv[i];
+    if (std::strcmp(option, "--help") == 0) return ParseResult::Help;
+    if (std::strcmp(option, "--headless") == 0) {
+      if (options->headless) return Fail(error, errorCapacity, "--headless given twice");
+      options->headless = true;
+      continue;
+    }
+    const char** target = std::strcmp(option, "--script") == 0        ? &options->script
+                          : std::strcmp(option, "--screenshot") == 0  ? &options->screenshot
+                          : std::strcmp(option, "--device-root") == 0 ? &options->deviceRoot
+                                                                      : nullptr;
+    bool scale = std::strcmp(option, "--scale") == 0;
+    if (!target && !scale) {
+      if (option[0] == '-') return Fail(error, errorCapacity, "unknown option %s (see --help)", option);
+      return Fail(error, errorCapacity, "unexpected argument \"%s\" (see --help)", option);
+    }
+    if (i + 1 >= argc) return Fail(error, errorCapacity, "%s needs a value", option);
+    const char* value = argv[++i];
+    if (scale) {
+      if (scaleGiven) return Fail(error, errorCapacity, "--scale given twice");
+      if (!Scale(value, &options->scale))
+        return Fail(error, errorCapacity, "--scale \"%s\" is not a whole number from 1 to 16", value);
+      scaleGiven = true;
+      continue;
+    }
+    if (*target) return Fail(error, errorCapacity, "%s given twice", option);
+    if (!*value) return Fail(error, errorCapacity, "%s needs a non-empty value", option);
+    *target = value;
+  }
+  if (options->screenshot && !options->headless)
+    return Fail(error, errorCapacity, "--screenshot needs --headless");
+  if (scaleGiven && options->headless) return Fail(error, errorCapacity, "--scale is not for --headless runs");
+  return ParseResult::Run;
+}
+
+}  // namespace host

@@ -1,0 +1,67 @@
+// HeadlessHost.cpp: the back end without a display. Each time the device is
+// idle the script plays its next input event; when the script is over the
+// screen is saved and the run ends with 0. Otherwise the program's own exit
+// code ends the run.
+#include "platform/host/headless/HeadlessHost.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/Device.h"
+#include "platform/Entry.h"
+#include "platform/Resource.h"
+#include "platform/Window.h"
+#include "platform/host/names/HostNames.h"
+
+namespace host {
+
+namespace {
+
+const Options* runOptions;
+Script* runScript;
+
+void SaveScreenshot() {
+  if (!runOptions->screenshot) return;
+  device::Compose();
+  if (!SaveScreenPng(runOptions->screenshot)) {
+    std::fprintf(stderr, "%s: cannot write the screenshot %s\n", hostnames::programName, runOptions->screenshot);
+    std::_Exit(1);
+  }
+}
+
+// Runs at every end of the run: the script's end, the program's return, or
+// an exit from inside the device.
+void ReportHelpRequests() {
+  for (int i = 0; i < device::HelpRequestCount(); ++i) std::printf("help-viewer: %s\n", device::HelpRequest(i));
+  std::fflush(stdout);
+}
+
+void Idle(void*) {
+  if (runScript && RunScriptStep(runScript)) return;
+  SaveScreenshot();
+  std::exit(0);
+}
+
+}  // namespace
+
+int RunHeadless(const Options& options, const char* storageFolder, Script* script) {
+  runOptions = &options;
+  runScript = script;
+  device::DeviceConfig config{};
+  config.storageFolder = storageFolder;
+  config.helpFolder = options.helpFolder ? options.helpFolder : "";
+  config.recordHelpRequests = true;
+  config.host.idle = Idle;
+  char error[256];
+  if (!device::Start(config, error, sizeof error)) {
+    std::fprintf(stderr, "%s: the device did not start: %s\n", hostnames::programName, error);
+    return 1;
+  }
+  std::atexit(ReportHelpRequests);
+  static WCHAR commandLine[1] = {0};
+  int code = WinMain(InstanceOf(moduleResources), nullptr, commandLine, SW_SHOW);
+  SaveScreenshot();
+  return code;
+}
+
+}  // namespace host

@@ -1,0 +1,241 @@
+// Script.cpp: reading and checking of a host script: one command a line,
+// every argument checked before anything runs, errors as "FILE:LINE: ...".
+#include "platform/host/script/Script.h"
+
+#include <cerrno>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+
+#include "platform/Device.h"
+#include "platform/Window.h"
+#include "platform/host/script/ScriptSupport.h"
+
+namespace host {
+
+namespace {
+
+constexpr int OnScreenWidth = 240, OnScreenHeight = 320;
+constexpr long MoveMin = -32768, MoveMax = 32767;
+constexpr long DragStepsMax = 32767;
+
+// The words of one line, at most a few more than any command takes.
+constexpr int MaxWords = 8;
+struct Words {
+  int count;
+  std::string word[MaxWords];
+};
+
+struct Parser {
+  const char* fileName;
+  int line;
+  char* error;
+  int errorCapacity;
+
+  bool Fail(const char* format, ...) {
+    int used = std::snprintf(error, errorCapacity, "%s:%d: ", fileName, line);
+    if (used < 0 || used >= errorCapacity) return false;
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(error + used, errorCapacity - used, format, args);
+    va_end(args);
+    return false;
+  }
+
+  // An optional minus sign and decimal digits, within lo..hi.
+  bool Number(const std::string& text, const char* what, long lo, long hi, int* value) {
+    size_t first = text[0] == '-' ? 1 : 0;
+    if (first == text.size() || text.find_first_not_of("0123456789", first) != std::string::npos)
+      return Fail("%s \"%s\" is not a whole number", what, text.c_str());
+    if (text.size() - first > 9) return Fail("%s %s is out of range %ld..%ld", what, text.c_str(), lo, hi);
+    long v = std::stol(text);
+    if (v < lo || v > hi) return Fail("%s %ld is out of range %ld..%ld", what, v, lo, hi);
+    *value = static_cast<int>(v);
+    return true;
+  }
+
+  bool OnScreen(const std::string& x, const std::string& y, const char* nx, const char* ny, int* px, int* py) {
+    return Number(x, nx, 0, OnScreenWidth - 1, px) && Number(y, ny, 0, OnScreenHeight - 1, py);
+  }
+  bool InMoveRange(const std::string& x, const std::string& y, const char* nx, const char* ny, int* px, int* py) {
+    return Number(x, nx, MoveMin, MoveMax, px) && Number(y, ny, MoveMin, MoveMax, py);
+  }
+
+  bool Arguments(const Words& w, int least, int most, const char* usage) {
+    int given = w.count - 1;
+    if (given >= least && given <= most) return true;
+    return Fail("%s takes %s, got %d argument%s", w.word[0].c_str(), usage, given, given == 1 ? "" : "s");
+  }
+
+  bool Chord(const std::string& chord, Command* c) {
+    size_t start = 0;
+    c->modifiers = 0;
+    for (;;) {
+      size_t plus = chord.find('+', start);
+      if (plus == std::string::npos) break;
+      std::string prefix = chord.substr(start, plus - start);
+      unsigned bit = prefix == "ctrl" ? device::ModCtrl : prefix == "shift" ? device::ModShift
+                     : prefix == "alt"  ? device::ModAlt : 0;
+      if (bit == 0) return Fail("key chord \"%s\": unknown modifier \"%s\" (ctrl, shift, alt)", chord.c_str(), prefix.c_str());
+      if (c->modifiers & bit) return Fail("key chord \"%s\": %s given twice", chord.c_str(), prefix.c_str());
+      c->modifiers |= bit;
+      start = plus + 1;
+    }
+    std::string key = chord.substr(start);
+    if (key.size() == 1 && key[0] >= 'a' && key[0] <= 'z') c->key = key[0] - 'a' + 'A';
+    else if (key.size() == 1 && key[0] >= 'A' && key[0] <= 'Z') c->key = key[0];
+    else if (key.size() == 1 && key[0] >= '0' && key[0] <= '9') c->key = key[0];
+    else if (key == "escape") c->key = VK_ESCAPE;
+    else if (key == "return") c->key = VK_RETURN;
+    else if (key.empty()) return Fail("key chord \"%s\" names no key", chord.c_str());
+    else return Fail("key chord \"%s\": unknown key \"%s\" (a letter, a digit, escape, return)", chord.c_str(), key.c_str());
+    return true;
+  }
+
+  // `tap "CAPTION"`: the caption runs from the first quote to the next.
+  bool Caption(const std::string& rest, Command* c) {
+    size_t close = rest.find('"', 1);
+    if (close == std::string::npos) return Fail("unterminated caption");
+    std::string caption = rest.substr(1, close - 1);
+    if (rest.find_first_not_of(" \t", close + 1) != std::string::npos)
+      return Fail("unexpected text after the caption");
+    if (caption.empty()) return Fail("empty caption");
+    if (caption.size() >= sizeof c->text) return Fail("caption longer than %d bytes", static_cast<int>(sizeof c->text) - 1);
+    if (!ValidUtf8(caption.c_str())) return Fail("caption is not valid UTF-8");
+    std::memcpy(c->text, caption.c_str(), caption.size() + 1);
+    c->kind = CommandKind::TapCaption;
+    return true;
+  }
+
+  bool Line(const std::string& text, Command* c) {
+    Words w{};
+    size_t i = 0;
+    size_t afterCommand = std::string::npos;
+    while (true) {
+      i = text.find_first_not_of(" \t", i);
+      if (i == std::string::npos) break;
+      if (w.count == 1 && afterCommand == std::string::npos) afterCommand = i;
+      size_t end = text.find_first_of(" \t", i);
+      if (end == std::string::npos) end = text.size();
+      if (w.count < MaxWords) w.word[w.count] = text.substr(i, end - i);
+      ++w.count;
+      i = end;
+    }
+    if (w.count > MaxWords) w.count = MaxWords;  // reported as too many arguments
+    const std::string& name = w.word[0];
+    *c = Command{};
+    c->line = line;
+    if (name == "down" || name == "move" || name == "up") {
+      if (!Arguments(w, 2, 2, "2 arguments (X Y)")) return false;
+      if (name == "down") {
+        c->kind = CommandKind::Down;
+        return OnScreen(w.word[1], w.word[2], "X", "Y", &c->x1, &c->y1);
+      }
+      c->kind = name == "move" ? CommandKind::Move : CommandKind::Up;
+      return InMoveRange(w.word[1], w.word[2], "X", "Y", &c->x1, &c->y1);
+    }
+    if (name == "tap") {
+      if (afterCommand != std::string::npos && text[afterCommand] == '"') return Caption(text.substr(afterCommand), c);
+      if (!Arguments(w, 2, 2, "2 arguments (X Y) or a \"CAPTION\"")) return false;
+      c->kind = CommandKind::Tap;
+      return OnScreen(w.word[1], w.word[2], "X", "Y", &c->x1, &c->y1);
+    }
+    if (name == "drag") {
+      if (!Arguments(w, 4, 5, "4 or 5 arguments (X1 Y1 X2 Y2 [N])")) return false;
+      c->kind = CommandKind::Drag;
+      c->steps = 8;
+      return OnScreen(w.word[1], w.word[2], "X1", "Y1", &c->x1, &c->y1) &&
+             InMoveRange(w.word[3], w.word[4], "X2", "Y2", &c->x2, &c->y2) &&
+             (w.count < 6 || Number(w.word[5], "N", 1, DragStepsMax, &c->steps));
+    }
+    if (name == "key") {
+      if (!Arguments(w, 1, 1, "1 argument (a key chord)")) return false;
+      c->kind = CommandKind::Key;
+      return Chord(w.word[1], c);
+    }
+    if (name == "activate" || name == "deactivate" || name == "close") {
+      if (!Arguments(w, 0, 0, "no arguments")) return false;
+      c->kind = name == "activate" ? CommandKind::Activate : name == "deactivate" ? CommandKind::Deactivate
+                                                                                  : CommandKind::Close;
+      return true;
+    }
+    if (name == "shot") {
+      if (!Arguments(w, 1, 1, "1 argument (a file name)")) return false;
+      if (w.word[1].size() >= sizeof c->text)
+        return Fail("file name longer than %d bytes", static_cast<int>(sizeof c->text) - 1);
+      c->kind = CommandKind::Shot;
+      std::memcpy(c->text, w.word[1].c_str(), w.word[1].size() + 1);
+      return true;
+    }
+    return Fail("unknown command \"%s\"", name.c_str());
+  }
+};
+
+}  // namespace
+
+int DragCoordinate(int from, int to, int i, int steps) {
+  return from + static_cast<int>(static_cast<long long>(to - from) * i / steps);
+}
+
+bool ParseScript(const char* fileName, const char* text, Script* script, char* error, int errorCapacity) {
+  script->fileName = fileName;
+  script->count = 0;
+  script->next = 0;
+  script->substep = 0;
+  Parser parser{fileName, 0, error, errorCapacity};
+  const char* p = text;
+  while (*p) {
+    const char* end = std::strchr(p, '\n');
+    if (!end) end = p + std::strlen(p);
+    std::string line(p, end);
+    p = *end ? end + 1 : end;
+    ++parser.line;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    size_t first = line.find_first_not_of(" \t");
+    if (first == std::string::npos || line[first] == '#') continue;
+    if (script->count == MaxCommands) return parser.Fail("more than %d commands", MaxCommands);
+    if (!parser.Line(line, &script->commands[script->count])) return false;
+    ++script->count;
+  }
+  return true;
+}
+
+namespace {
+char startFolder[4096];
+}
+
+const char* ScriptStartFolder() { return startFolder; }
+
+bool LoadScript(const char* path, Script* script) {
+  if (!getcwd(startFolder, sizeof startFolder)) startFolder[0] = '\0';
+  FILE* file = std::fopen(path, "rb");
+  if (!file) {
+    std::fprintf(stderr, "%s: cannot read: %s\n", path, std::strerror(errno));
+    return false;
+  }
+  std::string text;
+  char buffer[4096];
+  size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
+  bool failed = std::ferror(file) != 0;
+  int readError = errno;
+  std::fclose(file);
+  if (failed) {
+    std::fprintf(stderr, "%s: cannot read: %s\n", path, std::strerror(readError));
+    return false;
+  }
+  if (text.find('\0') != std::string::npos) {
+    std::fprintf(stderr, "%s: cannot read: not a text file\n", path);
+    return false;
+  }
+  char error[512];
+  if (!ParseScript(path, text.c_str(), script, error, sizeof error)) {
+    std::fprintf(stderr, "%s\n", error);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace host

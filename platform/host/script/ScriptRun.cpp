@@ -1,0 +1,97 @@
+// ScriptRun.cpp: plays a checked script into the device one input event at a
+// time; the host calls it each time the device is idle, so every event is
+// handled (paints included) before the next one arrives.
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/Device.h"
+#include "platform/host/script/Script.h"
+#include "platform/host/script/ScriptSupport.h"
+
+namespace host {
+
+namespace {
+
+void Push(device::InputKind kind, int x, int y, int key = 0, unsigned modifiers = 0) {
+  device::InputEvent event{kind, x, y, key, modifiers};
+  if (!device::PushInput(event)) {
+    // One event is pushed per idle call, so the ring is never full here.
+    std::fprintf(stderr, "script: the device's input ring is full\n");
+    std::exit(1);
+  }
+}
+
+void Shot(const Script& script, const Command& c) {
+  char path[4096 + 256 + 2];
+  if (c.text[0] == '/' || !ScriptStartFolder()[0]) std::snprintf(path, sizeof path, "%s", c.text);
+  else std::snprintf(path, sizeof path, "%s/%s", ScriptStartFolder(), c.text);
+  device::Compose();
+  if (!SaveScreenPng(path)) {
+    std::fprintf(stderr, "%s:%d: cannot write the shot %s: %s\n", script.fileName, c.line, path,
+                 std::strerror(errno));
+    std::exit(1);
+  }
+}
+
+void FindCaptionOrExit(const Script& script, Command* c) {
+  WCHAR caption[sizeof c->text];
+  POINT centre{};
+  if (!Utf8ToWide(c->text, caption, static_cast<int>(sizeof c->text)) || !device::FindCaption(caption, &centre)) {
+    std::fprintf(stderr, "%s:%d: no visible control \"%s\"\n", script.fileName, c->line, c->text);
+    std::exit(3);
+  }
+  c->x1 = centre.x;
+  c->y1 = centre.y;
+}
+
+}  // namespace
+
+bool RunScriptStep(Script* script) {
+  using device::InputKind;
+  while (script->next < script->count) {
+    Command& c = script->commands[script->next];
+    int step = script->substep++;
+    bool last = true;
+    switch (c.kind) {
+      case CommandKind::Down: Push(InputKind::StylusDown, c.x1, c.y1); break;
+      case CommandKind::Move: Push(InputKind::StylusMove, c.x1, c.y1); break;
+      case CommandKind::Up: Push(InputKind::StylusUp, c.x1, c.y1); break;
+      case CommandKind::TapCaption:
+        if (step == 0) FindCaptionOrExit(*script, &c);
+        [[fallthrough]];
+      case CommandKind::Tap:
+        Push(step == 0 ? InputKind::StylusDown : InputKind::StylusUp, c.x1, c.y1);
+        last = step == 1;
+        break;
+      case CommandKind::Drag:
+        if (step == 0) Push(InputKind::StylusDown, c.x1, c.y1);
+        else if (step <= c.steps)
+          Push(InputKind::StylusMove, DragCoordinate(c.x1, c.x2, step, c.steps), DragCoordinate(c.y1, c.y2, step, c.steps));
+        else Push(InputKind::StylusUp, c.x2, c.y2);
+        last = step == c.steps + 1;
+        break;
+      case CommandKind::Key:
+        Push(step == 0 ? InputKind::KeyDown : InputKind::KeyUp, 0, 0, c.key, c.modifiers);
+        last = step == 1;
+        break;
+      case CommandKind::Activate: Push(InputKind::Activate, 0, 0); break;
+      case CommandKind::Deactivate: Push(InputKind::Deactivate, 0, 0); break;
+      case CommandKind::Close: Push(InputKind::Close, 0, 0); break;
+      case CommandKind::Shot:
+        Shot(*script, c);
+        ++script->next;
+        script->substep = 0;
+        continue;  // no input: go on to the next command
+    }
+    if (last) {
+      ++script->next;
+      script->substep = 0;
+    }
+    return true;
+  }
+  return false;
+}
+
+}  // namespace host

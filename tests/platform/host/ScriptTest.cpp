@@ -1,0 +1,237 @@
+// ScriptTest.cpp: the host script reader: what each command accepts, the
+// drag's interpolation, key chords, and the FILE:LINE error of every kind of
+// mistake.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "platform/Device.h"
+#include "platform/Window.h"
+#include "platform/host/script/Script.h"
+
+namespace host {
+namespace {
+
+Script script;  // large: static storage, as in the host
+
+struct Good {
+  const char* text;
+  CommandKind kind;
+  int x1, y1, x2, y2, steps;
+};
+
+TEST(ScriptReader, AcceptsEachCommandAtTheEdgesOfItsRange) {
+  const Good cases[] = {
+      {"down 0 0", CommandKind::Down, 0, 0, 0, 0, 0},
+      {"down 239 319", CommandKind::Down, 239, 319, 0, 0, 0},
+      {"move -32768 32767", CommandKind::Move, -32768, 32767, 0, 0, 0},
+      {"up 32767 -32768", CommandKind::Up, 32767, -32768, 0, 0, 0},
+      {"tap 239 0", CommandKind::Tap, 239, 0, 0, 0, 0},
+      {"drag 10 20 30 40", CommandKind::Drag, 10, 20, 30, 40, 8},
+      {"drag 0 319 -32768 32767 1", CommandKind::Drag, 0, 319, -32768, 32767, 1},
+      {"  drag\t1 2 3 4   32767  ", CommandKind::Drag, 1, 2, 3, 4, 32767},
+      {"activate", CommandKind::Activate, 0, 0, 0, 0, 0},
+      {"deactivate", CommandKind::Deactivate, 0, 0, 0, 0, 0},
+      {"close", CommandKind::Close, 0, 0, 0, 0, 0},
+      {"down -0 007", CommandKind::Down, 0, 7, 0, 0, 0},
+  };
+  char error[256] = "";
+  for (const Good& c : cases) {
+    SCOPED_TRACE(c.text);
+    ASSERT_TRUE(ParseScript("s", c.text, &script, error, sizeof error)) << error;
+    ASSERT_EQ(script.count, 1);
+    const Command& got = script.commands[0];
+    EXPECT_EQ(got.kind, c.kind);
+    EXPECT_EQ(got.line, 1);
+    EXPECT_EQ(got.x1, c.x1);
+    EXPECT_EQ(got.y1, c.y1);
+    if (c.kind == CommandKind::Drag) {
+      EXPECT_EQ(got.x2, c.x2);
+      EXPECT_EQ(got.y2, c.y2);
+      EXPECT_EQ(got.steps, c.steps);
+    }
+  }
+}
+
+TEST(ScriptReader, TakesCaptionsAndShotNamesAsWritten) {
+  const struct {
+    const char* text;
+    CommandKind kind;
+    const char* value;
+  } cases[] = {
+      {"tap \"New\"", CommandKind::TapCaption, "New"},
+      {"tap   \"Quit now\"  ", CommandKind::TapCaption, "Quit now"},
+      {"tap \"+\"", CommandKind::TapCaption, "+"},
+      {"tap \"Gr\xC3\xBC\xC3\x9F" "e\"", CommandKind::TapCaption, "Gr\xC3\xBC\xC3\x9F" "e"},
+      {"shot out/first.png", CommandKind::Shot, "out/first.png"},
+      {"shot /tmp/a.png", CommandKind::Shot, "/tmp/a.png"},
+  };
+  char error[256] = "";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    ASSERT_TRUE(ParseScript("s", c.text, &script, error, sizeof error)) << error;
+    EXPECT_EQ(script.commands[0].kind, c.kind);
+    EXPECT_STREQ(script.commands[0].text, c.value);
+  }
+}
+
+TEST(ScriptReader, ReadsKeyChords) {
+  using device::ModAlt, device::ModCtrl, device::ModShift;
+  const struct {
+    const char* chord;
+    int key;
+    unsigned modifiers;
+  } cases[] = {
+      {"a", 'A', 0},
+      {"Z", 'Z', 0},
+      {"7", '7', 0},
+      {"escape", VK_ESCAPE, 0},
+      {"return", VK_RETURN, 0},
+      {"ctrl+a", 'A', ModCtrl},
+      {"ctrl+q", 'Q', ModCtrl},
+      {"shift+alt+0", '0', ModShift | ModAlt},
+      {"alt+ctrl+shift+return", VK_RETURN, ModCtrl | ModShift | ModAlt},
+  };
+  char error[256] = "";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.chord);
+    std::string line = std::string("key ") + c.chord;
+    ASSERT_TRUE(ParseScript("s", line.c_str(), &script, error, sizeof error)) << error;
+    EXPECT_EQ(script.commands[0].kind, CommandKind::Key);
+    EXPECT_EQ(script.commands[0].key, c.key);
+    EXPECT_EQ(script.commands[0].modifiers, c.modifiers);
+  }
+}
+
+TEST(ScriptReader, SkipsCommentsAndBlankLinesButCountsThem) {
+  const char* text =
+      "# a comment\n"
+      "\n"
+      "   \t\n"
+      "  # an indented comment\r\n"
+      "tap 1 2\r\n"
+      "\n"
+      "close";  // no final newline
+  char error[256] = "";
+  ASSERT_TRUE(ParseScript("s", text, &script, error, sizeof error)) << error;
+  ASSERT_EQ(script.count, 2);
+  EXPECT_EQ(script.commands[0].line, 5);
+  EXPECT_EQ(script.commands[1].line, 7);
+  EXPECT_EQ(script.commands[1].kind, CommandKind::Close);
+  EXPECT_EQ(script.next, 0);
+  EXPECT_EQ(script.substep, 0);
+
+  ASSERT_TRUE(ParseScript("s", "", &script, error, sizeof error));
+  EXPECT_EQ(script.count, 0);
+}
+
+TEST(ScriptReader, ReportsTheFileTheLineAndWhatIsWrong) {
+  const struct {
+    const char* text;
+    const char* error;
+  } cases[] = {
+      {"jump 1 2", "f.txt:1: unknown command \"jump\""},
+      {"Tap 1 2", "f.txt:1: unknown command \"Tap\""},
+      {"# c\n\ndown 1", "f.txt:3: down takes 2 arguments (X Y), got 1 argument"},
+      {"move 1 2 3", "f.txt:1: move takes 2 arguments (X Y), got 3 arguments"},
+      {"down 240 0", "f.txt:1: X 240 is out of range 0..239"},
+      {"down 0 320", "f.txt:1: Y 320 is out of range 0..319"},
+      {"down -1 0", "f.txt:1: X -1 is out of range 0..239"},
+      {"tap 0 -1", "f.txt:1: Y -1 is out of range 0..319"},
+      {"move -32769 0", "f.txt:1: X -32769 is out of range -32768..32767"},
+      {"up 0 32768", "f.txt:1: Y 32768 is out of range -32768..32767"},
+      {"up 0 99999999999", "f.txt:1: Y 99999999999 is out of range -32768..32767"},
+      {"down 1x 2", "f.txt:1: X \"1x\" is not a whole number"},
+      {"down +1 2", "f.txt:1: X \"+1\" is not a whole number"},
+      {"down - 2", "f.txt:1: X \"-\" is not a whole number"},
+      {"down 1.5 2", "f.txt:1: X \"1.5\" is not a whole number"},
+      {"tap 1", "f.txt:1: tap takes 2 arguments (X Y) or a \"CAPTION\", got 1 argument"},
+      {"drag 1 2 3", "f.txt:1: drag takes 4 or 5 arguments (X1 Y1 X2 Y2 [N]), got 3 arguments"},
+      {"drag 1 2 3 4 5 6", "f.txt:1: drag takes 4 or 5 arguments (X1 Y1 X2 Y2 [N]), got 6 arguments"},
+      {"drag 240 0 0 0", "f.txt:1: X1 240 is out of range 0..239"},
+      {"drag 0 0 40000 0", "f.txt:1: X2 40000 is out of range -32768..32767"},
+      {"drag 0 0 1 1 0", "f.txt:1: N 0 is out of range 1..32767"},
+      {"drag 0 0 1 1 -3", "f.txt:1: N -3 is out of range 1..32767"},
+      {"activate now", "f.txt:1: activate takes no arguments, got 1 argument"},
+      {"close 1 2", "f.txt:1: close takes no arguments, got 2 arguments"},
+      {"key", "f.txt:1: key takes 1 argument (a key chord), got 0 arguments"},
+      {"key ctrl+f1", "f.txt:1: key chord \"ctrl+f1\": unknown key \"f1\" (a letter, a digit, escape, return)"},
+      {"key ctrl+", "f.txt:1: key chord \"ctrl+\" names no key"},
+      {"key meta+a", "f.txt:1: key chord \"meta+a\": unknown modifier \"meta\" (ctrl, shift, alt)"},
+      {"key ctrl+ctrl+a", "f.txt:1: key chord \"ctrl+ctrl+a\": ctrl given twice"},
+      {"key Ctrl+a", "f.txt:1: key chord \"Ctrl+a\": unknown modifier \"Ctrl\" (ctrl, shift, alt)"},
+      {"tap \"New", "f.txt:1: unterminated caption"},
+      {"tap \"New\" 3", "f.txt:1: unexpected text after the caption"},
+      {"tap \"\"", "f.txt:1: empty caption"},
+      {"tap \"\xC3\"", "f.txt:1: caption is not valid UTF-8"},
+      {"shot", "f.txt:1: shot takes 1 argument (a file name), got 0 arguments"},
+      {"shot a b", "f.txt:1: shot takes 1 argument (a file name), got 2 arguments"},
+      {"down 1 2 # note", "f.txt:1: down takes 2 arguments (X Y), got 4 arguments"},
+      {"tap 1 2\ndown 5 5\r\nmove x 0", "f.txt:3: X \"x\" is not a whole number"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    char error[256] = "";
+    EXPECT_FALSE(ParseScript("f.txt", c.text, &script, error, sizeof error));
+    EXPECT_STREQ(error, c.error);
+  }
+}
+
+TEST(ScriptReader, RefusesMoreCommandsThanItHolds) {
+  std::string text;
+  for (int i = 0; i <= MaxCommands; ++i) text += "close\n";
+  char error[256] = "";
+  EXPECT_FALSE(ParseScript("f", text.c_str(), &script, error, sizeof error));
+  EXPECT_EQ(std::string(error), "f:" + std::to_string(MaxCommands + 1) + ": more than 4096 commands");
+}
+
+TEST(ScriptReader, LoadsAFileOrSaysWhyItCannot) {
+  char path[] = "/tmp/kelvor-script-XXXXXX";
+  int fd = mkstemp(path);
+  ASSERT_GE(fd, 0);
+  const char text[] = "tap 5 6\nbogus\n";
+  ASSERT_EQ(write(fd, text, sizeof text - 1), static_cast<ssize_t>(sizeof text - 1));
+  close(fd);
+
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(LoadScript(path, &script));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), std::string(path) + ":2: unknown command \"bogus\"\n");
+
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(LoadScript("/nonexistent/run.script", &script));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "/nonexistent/run.script: cannot read: No such file or directory\n");
+
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(LoadScript("/tmp", &script));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "/tmp: cannot read: Is a directory\n");
+  unlink(path);
+}
+
+TEST(DragPath, MovesInEqualStepsTruncatedTowardZero) {
+  const struct {
+    int from, to, steps;
+    std::vector<int> points;  // moves 1..steps
+  } cases[] = {
+      {0, 80, 8, {10, 20, 30, 40, 50, 60, 70, 80}},
+      {0, 10, 3, {3, 6, 10}},
+      {10, -5, 4, {7, 3, -1, -5}},     // -3.75 -> -3, -7.5 -> -7, -11.25 -> -11
+      {-7, -7, 2, {-7, -7}},
+      {5, 6, 4, {5, 5, 5, 6}},
+      {6, 5, 4, {6, 6, 6, 5}},         // toward zero, not down: 6 - 0.25 stays 6
+      {100, 300, 1, {300}},
+      {-32768, 32767, 3, {-10923, 10922, 32767}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.from << " -> " << c.to << " in " << c.steps);
+    std::vector<int> got;
+    for (int i = 1; i <= c.steps; ++i) got.push_back(DragCoordinate(c.from, c.to, i, c.steps));
+    EXPECT_EQ(got, c.points);
+  }
+  EXPECT_EQ(DragCoordinate(-32768, 32767, 32766, 32767), 32764);
+}
+
+}  // namespace
+}  // namespace host
