@@ -19,6 +19,7 @@
 #include "platform/host/desktop/DesktopHost.h"
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/host/names/HostNames.h"
+#include "platform/host/peer/PeerSocket.h"
 #include "platform/host/script/Script.h"
 #include "platform/system/Clock.h"
 
@@ -145,13 +146,10 @@ int Main(int argc, char** argv) {
   if (!ChooseStorageFolder(options)) return 2;
   if (!FindHelpFolder()) return 1;
   options.helpFolder = helpFolder;
-  // The one-device-per-folder link (host::ConnectPeers) joins here, for every
-  // run but a headless one in its own private folder, once it is built.
+  // A private folder is nobody else's: no other device can share it.
+  if (!(options.headless && !options.deviceRoot)) ConnectPeers(storageFolder);
   if (options.headless) return RunHeadless(options, storageFolder, played);
-  // TEMPORARY until the desktop back end is built: the desktop host is not
-  // there yet.
-  std::fprintf(stderr, "%s: desktop host not built yet\n", hostnames::programName);
-  return 1;
+  return RunDesktop(options, storageFolder, played);
 }
 
 }  // namespace host

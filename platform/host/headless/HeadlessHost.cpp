@@ -12,6 +12,7 @@
 #include "platform/Resource.h"
 #include "platform/Window.h"
 #include "platform/host/names/HostNames.h"
+#include "platform/host/peer/PeerSocket.h"
 
 namespace host {
 
@@ -37,6 +38,7 @@ void ReportHelpRequests() {
 }
 
 void Idle(void*) {
+  ServePeerRequests();
   if (runScript && RunScriptStep(runScript)) return;
   SaveScreenshot();
   std::exit(0);
