@@ -155,6 +155,22 @@ struct WNDCLASSW {
   LPCWSTR lpszClassName;
 };
 
+// What WM_CREATE's lParam points at: the creation arguments.
+struct CREATESTRUCTW {
+  LPVOID lpCreateParams;
+  HINSTANCE hInstance;
+  HMENU hMenu;
+  HWND hwndParent;
+  int cy;
+  int cx;
+  int y;
+  int x;
+  LONG style;
+  LPCWSTR lpszName;
+  LPCWSTR lpszClass;
+  DWORD dwExStyle;
+};
+
 struct MSG {
   HWND hwnd;
   UINT message;
@@ -211,7 +227,9 @@ BOOL IsWindow(HWND hwnd);
 BOOL IsWindowVisible(HWND hwnd);
 BOOL EnableWindow(HWND hwnd, BOOL enable);
 BOOL IsWindowEnabled(HWND hwnd);
+// A child's parent, or an owned top-level window's owner.
 HWND GetParent(HWND hwnd);
+BOOL IsChild(HWND parent, HWND hwnd);
 HWND GetWindow(HWND hwnd, UINT relation);
 BOOL GetClientRect(HWND hwnd, RECT* rect);
 // Screen coordinates of the window.
@@ -220,6 +238,10 @@ BOOL ClientToScreen(HWND hwnd, POINT* point);
 BOOL ScreenToClient(HWND hwnd, POINT* point);
 LONG GetWindowLongW(HWND hwnd, int index);
 LONG SetWindowLongW(HWND hwnd, int index, LONG value);
+// Pointer-sized forms of the same slots; GWL_WNDPROC and the DWL_ slots hold
+// pointers, so callers that store one use these.
+LONG_PTR GetWindowLongPtrW(HWND hwnd, int index);
+LONG_PTR SetWindowLongPtrW(HWND hwnd, int index, LONG_PTR value);
 // Pointer-sized user value of a window (its GWL_USERDATA slot).
 LONG_PTR GetWindowUserData(HWND hwnd);
 void SetWindowUserData(HWND hwnd, LONG_PTR value);
