@@ -29,6 +29,8 @@ extern PuzzleGame puzzleGame;
 
 // Slot of each ball; starts as the solved layout.
 extern int ballSlot[BallCount];
+// Colour index of each ball (Palette entry); it travels with the ball.
+extern const int BallColour[BallCount];
 // Ring of each slot: -1 end slot, 1 upper ring, 2 lower ring.
 extern const int SlotRing[SlotCount];
 // 1 while the long columns are raised (end slots 5, 15, 21 empty).
