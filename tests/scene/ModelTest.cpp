@@ -2,6 +2,7 @@
 // the ring box as the model build leaves them, and ball placement.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "tests/puzzle/StartState.h"
@@ -95,8 +96,9 @@ TEST_F(ModelTest, BoxFacesLieInTheirPlanes) {
       const float coords[3] = {ringBox.modelX[c], ringBox.modelY[c], ringBox.modelZ[c]};
       EXPECT_EQ(coords[planes[face].axis], planes[face].value) << "face " << face << " corner " << c;
       // The other two coordinates are at the box's extent.
-      for (int axis = 0; axis < 3; ++axis)
+      for (int axis = 0; axis < 3; ++axis) {
         if (axis != planes[face].axis) EXPECT_EQ(std::abs(coords[axis]), axis == 1 ? 640.0f : 600.0f);
+      }
     }
   }
   // Face 0's corners in their listed order.
