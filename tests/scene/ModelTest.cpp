@@ -97,7 +97,8 @@ TEST_F(ModelTest, BoxFacesLieInTheirPlanes) {
       EXPECT_EQ(coords[planes[face].axis], planes[face].value) << "face " << face << " corner " << c;
       // The other two coordinates are at the box's extent.
       for (int axis = 0; axis < 3; ++axis) {
-        if (axis != planes[face].axis) EXPECT_EQ(std::abs(coords[axis]), axis == 1 ? 640.0f : 600.0f);
+        if (axis == planes[face].axis) continue;
+        EXPECT_EQ(std::abs(coords[axis]), axis == 1 ? 640.0f : 600.0f);
       }
     }
   }
