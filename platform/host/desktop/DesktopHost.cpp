@@ -33,6 +33,7 @@ struct Desktop {
   SDL_Window* window;
   Uint32 peerEvent;
   bool stylusDown;
+  int stylusX, stylusY;  // the last stylus position handed to the device
   bool foregroundDirty;
   bool held;  // heldEvent did not fit the device's input ring
   SDL_Event heldEvent;
@@ -176,10 +177,18 @@ Outcome Push(device::InputKind kind, int x = 0, int y = 0, int key = 0, unsigned
   return device::PushInput(input) ? Outcome::Woke : Outcome::Full;
 }
 
+// Moves within one device pixel are not moves on the device.
 Outcome Stylus(device::InputKind kind, int windowX, int windowY) {
   int x, y;
-  ToDevice(CurrentLayout(), windowX, windowY, &x, &y);
-  return Push(kind, x, y);
+  bool inside = ToDevice(CurrentLayout(), windowX, windowY, &x, &y);
+  if (kind == device::InputKind::StylusDown && !inside) return Outcome::Nothing;
+  if (kind == device::InputKind::StylusMove && x == desktop.stylusX && y == desktop.stylusY) return Outcome::Nothing;
+  Outcome outcome = Push(kind, x, y);
+  if (outcome == Outcome::Woke) {
+    desktop.stylusX = x;
+    desktop.stylusY = y;
+  }
+  return outcome;
 }
 
 // Turns one desktop event into device input. Woke: the device has work
@@ -191,9 +200,8 @@ Outcome Handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN: {
       if (scripted || event.button.button != SDL_BUTTON_LEFT || desktop.stylusDown) return Outcome::Nothing;
-      int x, y;
-      if (!ToDevice(CurrentLayout(), event.button.x, event.button.y, &x, &y)) return Outcome::Nothing;
-      Outcome outcome = Push(device::InputKind::StylusDown, x, y);
+      // A press on the border is not on the device.
+      Outcome outcome = Stylus(device::InputKind::StylusDown, event.button.x, event.button.y);
       if (outcome == Outcome::Woke) {
         desktop.stylusDown = true;
         SDL_CaptureMouse(SDL_TRUE);
@@ -346,8 +354,12 @@ int RunDesktop(const Options& options, const char* storageFolder, Script* script
   desktop.peerEvent = SDL_RegisterEvents(1);
   if (desktop.peerEvent != static_cast<Uint32>(-1)) StartPeerListener(WakeForPeer, nullptr);
 
-  static char helpFolder[PATH_MAX];
-  ExecutableFolder(helpFolder, sizeof helpFolder);
+  static char executableFolder[PATH_MAX];
+  const char* helpFolder = options.helpFolder;
+  if (!helpFolder) {
+    ExecutableFolder(executableFolder, sizeof executableFolder);
+    helpFolder = executableFolder;
+  }
   device::DeviceConfig config{storageFolder, helpFolder, false, {Idle, ForegroundChanged, Raise, nullptr}};
   char error[256];
   int code = 1;
@@ -355,7 +367,7 @@ int RunDesktop(const Options& options, const char* storageFolder, Script* script
     static WCHAR commandLine[1] = {0};
     code = WinMain(InstanceOf(moduleResources), nullptr, commandLine, SW_SHOW);
   } else {
-    Fail(error, nullptr);
+    Fail("the device did not start", error);
   }
   ClosePeers();
   if (desktop.window) SDL_DestroyWindow(desktop.window);
