@@ -1,7 +1,10 @@
 // RandomTest.cpp: the scaled random count, the shuffle and the clock seed.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <unistd.h>
 #include <set>
 
 #include "platform/System.h"
@@ -102,6 +105,29 @@ TEST(ClockSeed, MinuteCountsSixThousandAndTheHourNothing) {
     EXPECT_EQ(ClockSeed(), c.seed) << c.clock;
   }
   unsetenv(hostnames::clockVariable);
+}
+
+// The constructor seeds the generator from the clock. Checked in a second
+// run of this program with the clock fixed before start-up.
+TEST(ClockSeed, SeedsTheGeneratorAtStartUp) {
+  if (std::getenv(hostnames::clockVariable) != nullptr) {
+    crt::srand(ClockSeed());
+    EXPECT_EQ(startState->firstDraw, crt::rand());
+    return;
+  }
+  char self[4096] = {};
+  ASSERT_GT(readlink("/proc/self/exe", self, sizeof self - 1), 0);
+  for (const char* clock : {"00:03:07.250", "13:59:01.001"}) {
+    const std::string command = std::string(hostnames::clockVariable) + "=" + clock + " '" + self +
+                                "' --gtest_filter=ClockSeed.SeedsTheGeneratorAtStartUp 2>&1";
+    FILE* run = popen(command.c_str(), "r");
+    ASSERT_NE(run, nullptr);
+    std::string output;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, run)) output += buffer;
+    EXPECT_EQ(pclose(run), 0) << output;
+    EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+  }
 }
 
 }  // namespace

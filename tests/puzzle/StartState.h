@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 
+#include "platform/System.h"
 #include "puzzle/PuzzleGame.h"
 #include "scene/Shape.h"
 #include "scene/View.h"
@@ -24,6 +25,8 @@ struct StartState {
   int viewHeight = ::viewHeight;
   int faceCursor = ::faceCursor;
   int boxFaceCursor = ::boxFaceCursor;
+  // The generator's first draw after the constructor seeded it.
+  int firstDraw = crt::rand();
 };
 
 inline std::optional<StartState> startState;
