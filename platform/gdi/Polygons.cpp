@@ -1,6 +1,7 @@
-// Polygons.cpp: Polygon. The fill takes, row by row, the pixels whose
-// centres lie inside by the alternate (even-odd) rule; the outline is a
-// one-pixel line along every edge, the closing one included.
+// Polygons.cpp: Polygon. Pixel (x, y) is filled when the point (x, y) lies
+// inside by the alternate (even-odd) rule, points on a left or top edge
+// counting as inside and on a right or bottom edge as outside, so the fill
+// meets the outline, which runs through the pixels of the vertices.
 #include "platform/gdi/Objects.h"
 #include "platform/gdi/Raster.h"
 
@@ -14,19 +15,18 @@ int FloorDiv(long long a, long long b) {  // b > 0
   return static_cast<int>(q);
 }
 
-// The first column whose pixel centre lies at or right of the edge's
-// crossing with the centre line of row y (the edge spans that line).
+// The first column at or right of the edge's crossing with row y (the edge
+// spans that row).
 int Crossing(POINT p, POINT q, int y) {
   if (p.y > q.y) {
     POINT s = p;
     p = q;
     q = s;
   }
-  // Crossing at x = p.x + (y + 1/2 - p.y) (q.x - p.x) / (q.y - p.y); the first
-  // centre at or after it is ceil(x - 1/2).
+  // Crossing at x = p.x + (y - p.y) (q.x - p.x) / (q.y - p.y), rounded up.
   const long long dy = q.y - p.y;
-  const long long num = (2LL * y + 1 - 2LL * p.y) * (q.x - p.x) - dy;
-  return p.x - FloorDiv(-num, 2 * dy);
+  const long long num = static_cast<long long>(y - p.y) * (q.x - p.x);
+  return p.x - FloorDiv(-num, dy);
 }
 
 void SortSmall(int* v, int n) {
@@ -60,7 +60,7 @@ BOOL Polygon(HDC hdc, const POINT* points, int count) {
     const int y1 = bottom < t.clip.bottom ? bottom : t.clip.bottom;
     int xs[pointCapacity];
     for (int y = y0; y < y1; ++y) {
-      // Edges spanning the row's centre line, half-open at their lower end.
+      // Edges spanning the row, half-open at their lower end.
       int n = 0;
       for (int i = 0; i < count; ++i) {
         const POINT a = p[i], b = p[i + 1 == count ? 0 : i + 1];
