@@ -3,20 +3,51 @@
 //
 // Pixel rules (pinned by tests/platform/gdi):
 // - Coordinates are logical pixels of the context; a window context's origin
-//   is its client area's top-left corner.
+//   is its client area's top-left corner. Every call translates by the
+//   origin and keeps to the context's clip (a memory context: its bitmap).
+//   A memory context whose bitmap is still the default one draws nothing.
+// - Pens draw one pixel wide whatever their width; PS_NULL draws nothing.
 // - Rectangle(l, t, r, b): covers columns l..r-1 and rows t..b-1. The pen
-//   outline runs along column l, column r-1, row t and row b-1; the brush
-//   fills the inside (l+1..r-2, t+1..b-2). A null brush fills nothing, a
-//   null pen draws no outline (the fill then covers l..r-1, t..b-1).
-// - Ellipse(l, t, r, b): the ellipse inscribed in the same box; every pixel
-//   it covers lies in l..r-1, t..b-1. The outline is the one-pixel boundary,
-//   the fill the pixels inside it.
-// - Polygon(points, n): closed automatically; the fill is the alternate
-//   (even-odd) rule over pixel centres, the outline a one-pixel line through
-//   every edge, endpoints included.
-// - SetROP2: R2_COPYPEN stores the pen or brush colour; R2_MERGEPEN stores
-//   old pixel OR colour, for fills and outlines alike.
+//   outline runs along column l, column r-1, row t and row b-1, each pixel
+//   once; the brush fills the inside (l+1..r-2, t+1..b-2). A null brush
+//   fills nothing, a null pen draws no outline (the fill then covers
+//   l..r-1, t..b-1). Swapped corners are put in order first.
+// - Ellipse(l, t, r, b): pixel (x, y) is covered when its centre
+//   (x + 1/2, y + 1/2) lies inside or on the ellipse inscribed in the box
+//   l..r, t..b, so every covered pixel lies in l..r-1, t..b-1 and the shape
+//   is mirror-symmetric in both axes of the box. The outline is every
+//   covered pixel with an uncovered pixel left, right, above or below it;
+//   the fill is the rest.
+// - Polygon(points, n): closed automatically. The fill takes pixel (x, y)
+//   when the point (x, y) lies inside by the alternate (even-odd) rule,
+//   points on a left or top edge counting as inside and on a right or bottom
+//   edge as outside. The outline is a one-pixel line along every edge, the
+//   closing one included, through the pixels of the vertices.
+// - LineTo: a one-pixel line (each step the pixel nearest the true line)
+//   from the current position up to, not including, the end.
+// - SetROP2 applies to the pen and the brush of Rectangle, Ellipse, Polygon
+//   and LineTo: R2_COPYPEN stores the colour; R2_MERGEPEN stores old pixel
+//   OR colour, for fills and outlines alike (a black pen leaves the pixels
+//   as they were); R2_XORPEN, R2_NOT and the other binary modes 1..16 act
+//   bit by bit on the stored value. FillRect, SetPixel, BitBlt, icons and
+//   text ignore the mode.
+// - BitBlt: SRCCOPY only; the copy is cut to the source's bitmap (or clip)
+//   and the destination's clip, both moving together.
 // - Pixels are 32-bit values 0x00BBGGRR (COLORREF as stored).
+// - Text: the device's one face (DejaVu Sans) at the cell heights the
+//   library pre-renders (9..16, 18, 20, 24 pixels; CreateFontW takes the
+//   nearest; weights from 600 up are bold). SYSTEM_FONT is bold and
+//   DEFAULT_GUI_FONT regular, both 13 pixels high. Glyph coverage is blended
+//   over the pixels in the text colour; in OPAQUE mode the text's cells are
+//   first filled with the background colour. (x, y) of ExtTextOutW is the
+//   top-left of the first cell. Code points without a glyph show as '?'.
+// - DrawTextW: without DT_SINGLELINE, lines break at line feeds and wrap
+//   between words to the rectangle's width (a word wider than that breaks
+//   inside); DT_VCENTER and DT_BOTTOM place the block of lines. Unless
+//   DT_NOPREFIX, '&' is hidden and underlines the next character, "&&"
+//   shows one '&'. Drawing keeps to the rectangle unless DT_NOCLIP;
+//   DT_CALCRECT only sets the rectangle's right and bottom to the text's
+//   width and height. Returns the text's height.
 #pragma once
 
 #include "platform/Base.h"

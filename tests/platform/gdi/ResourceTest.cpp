@@ -144,7 +144,8 @@ TEST(Resources, IconDecodesTheNearestImageWithItsMask) {
   EXPECT_EQ(LoadIconW(InstanceOf(module), MAKEINTRESOURCE(9)), nullptr);
   EXPECT_EQ(Decoded(icon, 4), "\nrgb \ngggg\nb..b\nrrrr\n");
   EXPECT_EQ(Decoded(icon, 2), "\ng \n g\n");
-  // Three is nearer four than two and takes its first three rows and columns;
+  // Three is as near four as two: the first image listed wins, scaled to its
+  // first three rows and columns;
   // eight doubles every pixel.
   EXPECT_EQ(Decoded(icon, 3), "\nrgb\nggg\nb..\n");
   EXPECT_EQ(Decoded(icon, 8),
