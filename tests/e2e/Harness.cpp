@@ -39,6 +39,13 @@ static std::vector<std::string> Environment(const std::vector<std::string>& chan
   return env;
 }
 
+RunSpec Spec(std::vector<std::string> args, std::vector<std::string> env) {
+  RunSpec spec;
+  spec.args = std::move(args);
+  spec.env = std::move(env);
+  return spec;
+}
+
 static long long NowMs() {
   timespec t{};
   clock_gettime(CLOCK_MONOTONIC, &t);

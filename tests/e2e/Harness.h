@@ -25,6 +25,9 @@ struct RunSpec {
   int timeoutMs = 30000;
 };
 
+// A run with these arguments and environment changes, other fields default.
+RunSpec Spec(std::vector<std::string> args, std::vector<std::string> env = {});
+
 struct RunResult {
   int exitStatus = -1;  // exit code; 128 + signal when killed by a signal
   bool timedOut = false;
