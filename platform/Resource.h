@@ -11,8 +11,14 @@
 // - RT_ACCELERATOR: ACCEL entries (Window.h); FACCEL_LAST on the last one.
 // - RT_DIALOG: DLGTEMPLATE, menu (0), class (0), title, point size and face
 //   when DS_SETFONT, then DWORD-aligned items (Dialog.h describes them).
-// - RT_GROUP_ICON / RT_ICON: an icon directory naming RT_ICON images, each a
-//   4-bit device-independent bitmap with its 1-bit mask.
+// - RT_GROUP_ICON / RT_ICON: an icon directory { WORD reserved 0, WORD type
+//   1, WORD count } and count 14-byte entries { BYTE width, height,
+//   colourCount, reserved; WORD planes, bitCount; DWORD bytesInRes; WORD id }
+//   naming RT_ICON images. Each image is a 40-byte BITMAPINFOHEADER (height
+//   doubled for the mask), a BGRX palette (16 entries at 4 bits a pixel),
+//   the colour rows bottom-up, then the 1-bit AND mask rows bottom-up (1:
+//   transparent); every row is padded to 4 bytes. 1, 4 and 8 bits a pixel
+//   are read.
 #pragma once
 
 #include "platform/Base.h"

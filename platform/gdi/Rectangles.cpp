@@ -5,6 +5,11 @@
 namespace gdi {
 
 void MixLine(const Target& t, int x0, int y0, int x1, int y1, bool includeLast, Mix mix) {
+  // A line wholly to one side of the clip draws nothing.
+  if ((x0 < t.clip.left && x1 < t.clip.left) || (x0 >= t.clip.right && x1 >= t.clip.right) ||
+      (y0 < t.clip.top && y1 < t.clip.top) || (y0 >= t.clip.bottom && y1 >= t.clip.bottom)) {
+    return;
+  }
   const int dx = x1 > x0 ? x1 - x0 : x0 - x1;
   const int dy = y1 > y0 ? y1 - y0 : y0 - y1;
   const int sx = x1 > x0 ? 1 : -1;

@@ -71,7 +71,6 @@ void DrawGlyph(const gdi::Target& t, const RECT& clip, const gdi::Font& f, int s
 // Walks a run of text the way it shows: with prefixes, a lone '&' takes no
 // room and marks the next character, and "&&" shows one '&'.
 struct Walker {
-  const gdi::Font& f;
   const WCHAR* s;
   int end;
   bool prefix;
@@ -97,7 +96,7 @@ struct Walker {
 };
 
 int Measure(const gdi::Font& f, const WCHAR* s, int from, int to, bool prefix) {
-  Walker w{f, s, to, prefix, from};
+  Walker w{s, to, prefix, from};
   WCHAR c;
   bool marked;
   int width = 0;
@@ -110,7 +109,7 @@ int Measure(const gdi::Font& f, const WCHAR* s, int from, int to, bool prefix) {
 void DrawRun(const gdi::Target& t, const RECT& clip, const gdi::Font& f, int x, int y, const WCHAR* s, int from, int to,
              bool prefix, const int* dx, COLORREF colour) {
   const int baseline = y + f.ascent;
-  Walker w{f, s, to, prefix, from};
+  Walker w{s, to, prefix, from};
   WCHAR c;
   bool marked;
   int k = 0;

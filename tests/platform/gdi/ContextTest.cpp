@@ -170,3 +170,28 @@ TEST(Context, BitBltIntoAWindowContextKeepsToItsClip) {
   }
   EXPECT_EQ(s, "\n......\n.rrrr.\n.rrrr.\n......\n......\n");
 }
+
+TEST(Context, BitmapStoreRunsOutAndTakesFreedRoomBack) {
+  HDC dc = CreateCompatibleDC(nullptr);
+  HBITMAP made[64];
+  int count = 0;
+  while (count < 64 && (made[count] = CreateCompatibleBitmap(dc, 240, 320)) != nullptr) ++count;
+  EXPECT_GE(count, 4) << "room for several screen-sized bitmaps";
+  ASSERT_LT(count, 64);
+  EXPECT_EQ(CreateCompatibleBitmap(dc, 240, 320), nullptr);
+  // The freed room in the middle is used again, and a fresh bitmap is black.
+  ASSERT_GE(count, 2);
+  SelectObject(dc, made[1]);
+  SetPixel(dc, 5, 5, red);
+  SelectObject(dc, GetStockObject(NULL_BRUSH));  // not a bitmap: the bitmap stays
+  EXPECT_FALSE(DeleteObject(made[1]));
+  HDC other = CreateCompatibleDC(nullptr);
+  DeleteDC(dc);
+  EXPECT_TRUE(DeleteObject(made[1]));
+  made[1] = CreateCompatibleBitmap(other, 240, 320);
+  ASSERT_NE(made[1], nullptr);
+  SelectObject(other, made[1]);
+  EXPECT_EQ(GetPixel(other, 5, 5), RGB(0, 0, 0));
+  DeleteDC(other);
+  for (int i = 0; i < count; ++i) EXPECT_TRUE(DeleteObject(made[i]));
+}
