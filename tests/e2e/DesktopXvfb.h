@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -151,10 +152,14 @@ class XvfbTest : public HostTest {
     HostTest::TearDown();
   }
 
-  // Starts kelvor on this display with the fixed clock; stopped at the end.
-  Background& StartKelvor(const std::vector<std::string>& args, const std::string& log = "kelvor.log") {
-    started.push_back(Spawn(KelvorPath(), args, {"DISPLAY=" + display, "KELVOR_CLOCK=12:00:00.000"}, Path(log)));
+  // Starts a program on this display; stopped at the end of the case.
+  Background& Start(const std::string& executable, const std::vector<std::string>& args, const std::string& log) {
+    started.push_back(Spawn(executable, args, {"DISPLAY=" + display, "KELVOR_CLOCK=12:00:00.000"}, Path(log)));
     return started.back();
+  }
+  // kelvor with the fixed clock.
+  Background& StartKelvor(const std::vector<std::string>& args, const std::string& log = "kelvor.log") {
+    return Start(KelvorPath(), args, log);
   }
 
   RunResult Tool(const std::string& program, std::vector<std::string> args, int timeoutMs = 10000) {
@@ -166,9 +171,13 @@ class XvfbTest : public HostTest {
   }
 
   // The first window of process pid that is mapped, waiting for it.
-  std::string WindowOf(pid_t pid) {
+  std::string WindowOf(pid_t pid) { return WindowMatching({"--pid", std::to_string(pid)}); }
+  // The first mapped window that xdotool's search finds with these terms.
+  std::string WindowMatching(const std::vector<std::string>& terms) {
+    std::vector<std::string> args = {"search", "--onlyvisible"};
+    args.insert(args.end(), terms.begin(), terms.end());
     for (int i = 0; i < 100; i++) {
-      RunResult found = Tool("xdotool", {"search", "--onlyvisible", "--pid", std::to_string(pid)});
+      RunResult found = Tool("xdotool", args);
       if (found.exitStatus == 0 && !found.out.empty()) return found.out.substr(0, found.out.find('\n'));
       usleep(100000);
     }
@@ -201,7 +210,7 @@ class XvfbTest : public HostTest {
     EXPECT_EQ(shot.exitStatus, 0) << shot.err;
     std::string error;
     EXPECT_TRUE(ReadPng(path, &image, &error)) << error;
-    KeepOnFailure(path);
+    if (kept.insert(name).second) KeepOnFailure(path);
     return image;
   }
 
@@ -210,6 +219,7 @@ class XvfbTest : public HostTest {
 
  private:
   std::deque<Background> started;
+  std::set<std::string> kept;
 };
 
 }  // namespace e2e
