@@ -58,11 +58,11 @@ class GameSnapshot {
 
   struct {
     alignas(PuzzleGame) unsigned char game[sizeof(PuzzleGame)];
-    alignas(int) unsigned char ballSlot[sizeof(ballSlot)];
-    alignas(Shape) unsigned char shapes[sizeof(shapes)];
+    alignas(int) unsigned char ballSlot[sizeof(::ballSlot)];
+    alignas(Shape) unsigned char shapes[sizeof(::shapes)];
     alignas(BoxShape) unsigned char ringBox[sizeof(BoxShape)];
     alignas(Matrix34) unsigned char viewMatrix[sizeof(Matrix34)];
-    alignas(int) unsigned char drawOrder[sizeof(drawOrder)];
+    alignas(int) unsigned char drawOrder[sizeof(::drawOrder)];
     unsigned char columnsRaised, solved;
     int dragMode, viewHeight, faceCursor, boxFaceCursor;
   } saved;
