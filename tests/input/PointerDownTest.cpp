@@ -16,6 +16,10 @@ class PointerDownTest : public GameStateTest {
  protected:
   void SetUp() override {
     GameStateTest::SetUp();
+    Arrange();
+  }
+
+  static void Arrange() {
     for (int s = 0; s < 26; ++s) {
       drawOrder[s] = s;
       for (int v = 0; v < 15; ++v) {
@@ -53,7 +57,7 @@ TEST_F(PointerDownTest, PicksABallStrictlyInsideThePickDistance) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "(" << c.x << ", " << c.y << ")");
-    SetUp();
+    Arrange();
     Put(1, 100, 200);  // upper ring
     PointerDown(puzzleGame, c.x, c.y, false);
     EXPECT_EQ(dragMode, c.picked ? DragBall : DragView);
@@ -111,7 +115,7 @@ TEST_F(PointerDownTest, OutsideTheBoxStartsAViewDrag) {
   // Beside it, and on the y of its highest and of its lowest corners.
   for (POINT p : {POINT{140, 75}, POINT{175, 50}, POINT{175, 100}}) {
     SCOPED_TRACE(testing::Message() << "(" << p.x << ", " << p.y << ")");
-    SetUp();
+    Arrange();
     PointerDown(puzzleGame, p.x, p.y, false);
     EXPECT_EQ(dragMode, DragView);
     EXPECT_EQ(puzzleGame.dragAnchorX, p.x);
