@@ -1,0 +1,131 @@
+// QueueTest.cpp: the order in which the queue hands out messages, quitting,
+// and key translation into characters.
+#include "tests/platform/window/WindowTestSupport.h"
+
+using namespace wmtest;
+
+namespace {
+
+class QueueTest : public WindowTest {};
+
+TEST_F(QueueTest, PostedMessagesThenQuitThenPaint) {
+  HWND w = Make(WS_VISIBLE, 0, 0, 50, 50);
+  ASSERT_NE(w, nullptr);
+  PostMessageW(w, WM_USER + 1, 0, 0);
+  PostMessageW(w, WM_USER + 2, 0, 0);
+  PostQuitMessage(7);
+
+  MSG msg;
+  ASSERT_TRUE(GetMessageW(&msg, nullptr, 0, 0));
+  EXPECT_EQ(msg.message, static_cast<UINT>(WM_USER + 1));
+  ASSERT_TRUE(GetMessageW(&msg, nullptr, 0, 0));
+  EXPECT_EQ(msg.message, static_cast<UINT>(WM_USER + 2));
+  EXPECT_FALSE(GetMessageW(&msg, nullptr, 0, 0));
+  EXPECT_EQ(msg.message, static_cast<UINT>(WM_QUIT));
+  EXPECT_EQ(msg.wParam, 7u);
+  // The paint is generated, not queued: it stays until the window validates.
+  ASSERT_TRUE(GetMessageW(&msg, nullptr, 0, 0));
+  EXPECT_EQ(msg.message, static_cast<UINT>(WM_PAINT));
+  EXPECT_EQ(msg.hwnd, w);
+  MSG again;
+  ASSERT_TRUE(PeekMessageW(&again, nullptr, 0, 0, PM_REMOVE));
+  EXPECT_EQ(again.message, static_cast<UINT>(WM_PAINT));
+  DispatchMessageW(&msg);
+  EXPECT_FALSE(PeekMessageW(&again, nullptr, 0, 0, PM_REMOVE));
+}
+
+TEST_F(QueueTest, IdleComesOnlyWhenNothingIsPendingAndParentsPaintFirst) {
+  HWND parent = Make(WS_VISIBLE, 0, 0, 100, 100);
+  HWND child = Make(WS_CHILD | WS_VISIBLE, 10, 10, 20, 20, parent);
+  PostMessageW(child, WM_USER, 0, 0);
+  int idleBefore = idleCalls;
+  RunUntilIdle();
+  EXPECT_EQ(idleCalls, idleBefore + 1);
+
+  std::vector<UINT> toParent, toChild;
+  std::vector<HWND> painted;
+  for (const Logged& l : Log()) {
+    if (l.message == WM_PAINT) painted.push_back(l.hwnd);
+  }
+  ASSERT_EQ(painted.size(), 2u);
+  EXPECT_EQ(painted[0], parent);
+  EXPECT_EQ(painted[1], child);
+  // The posted message came before either paint.
+  size_t posted = 0, firstPaint = 0;
+  for (size_t i = 0; i < Log().size(); ++i) {
+    if (Log()[i].message == WM_USER) posted = i;
+    if (Log()[i].message == WM_PAINT && !firstPaint) firstPaint = i;
+  }
+  EXPECT_LT(posted, firstPaint);
+}
+
+TEST_F(QueueTest, WindowFilterTakesOnlyThatWindowsMessages) {
+  HWND a = Make(0, 0, 0, 10, 10);
+  HWND b = Make(0, 0, 0, 10, 10);
+  PostMessageW(a, WM_USER + 1, 0, 0);
+  PostMessageW(b, WM_USER + 2, 0, 0);
+  MSG msg;
+  ASSERT_TRUE(PeekMessageW(&msg, b, 0, 0, PM_REMOVE));
+  EXPECT_EQ(msg.message, static_cast<UINT>(WM_USER + 2));
+  EXPECT_FALSE(PeekMessageW(&msg, b, 0, 0, PM_REMOVE));
+  ASSERT_TRUE(PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE));
+  EXPECT_EQ(msg.hwnd, a);
+}
+
+TEST_F(QueueTest, DestroyedWindowsLoseTheirQueuedMessages) {
+  HWND a = Make(0, 0, 0, 10, 10);
+  PostMessageW(a, WM_USER, 0, 0);
+  DestroyWindow(a);
+  EXPECT_EQ(Next().message, static_cast<UINT>(WM_NULL));
+  EXPECT_FALSE(PostMessageW(a, WM_USER, 0, 0));
+}
+
+TEST_F(QueueTest, KeyDownsTranslateToCharactersOnlyWithoutCtrlOrAlt) {
+  struct Case {
+    int key;
+    unsigned modifiers;
+    WPARAM character;  // 0: none
+  } cases[] = {
+      {'A', 0, L'a'},
+      {'A', device::ModShift, L'A'},
+      {'A', device::ModCtrl, 0},
+      {'A', device::ModAlt, 0},
+      {'7', 0, L'7'},
+      {VK_SPACE, 0, L' '},
+      {VK_LEFT, 0, 0},
+  };
+  HWND w = Make(WS_VISIBLE, 0, 0, 10, 10);
+  SetFocus(w);
+  for (const Case& c : cases) {
+    Push(device::InputKind::KeyDown, 0, 0, c.key, c.modifiers);
+    MSG key = Next();
+    ASSERT_TRUE(key.message == WM_KEYDOWN || key.message == WM_SYSKEYDOWN) << c.key;
+    EXPECT_EQ(key.hwnd, w);
+    TranslateMessage(&key);
+    MSG after = Next();
+    if (c.character) {
+      EXPECT_EQ(after.message, static_cast<UINT>(WM_CHAR)) << c.key;
+      EXPECT_EQ(after.wParam, c.character) << c.key;
+    } else {
+      EXPECT_NE(after.message, static_cast<UINT>(WM_CHAR)) << c.key;
+    }
+    Push(device::InputKind::KeyUp, 0, 0, c.key, 0);
+    RunUntilIdle();
+  }
+}
+
+TEST_F(QueueTest, KeyStateFollowsTheLastKeyEvent) {
+  HWND w = Make(WS_VISIBLE, 0, 0, 10, 10);
+  SetFocus(w);
+  Push(device::InputKind::KeyDown, 0, 0, 'Q', device::ModCtrl | device::ModShift);
+  Next();
+  EXPECT_LT(GetKeyState(VK_CONTROL), 0);
+  EXPECT_LT(GetKeyState(VK_SHIFT), 0);
+  EXPECT_EQ(GetKeyState(VK_MENU), 0);
+  Push(device::InputKind::KeyUp, 0, 0, 'Q', 0);
+  Next();
+  EXPECT_EQ(GetKeyState(VK_CONTROL), 0);
+  EXPECT_EQ(GetKeyState(VK_SHIFT), 0);
+}
+
+}  // namespace
