@@ -1,0 +1,44 @@
+// ScreenModes.cpp: entering and leaving full-screen mode, and putting it
+// back after an activation change, in the order the shell expects.
+#include "shell/ScreenModes.h"
+
+#include "platform/Shell.h"
+#include "platform/Window.h"
+#include "puzzle/PuzzleGame.h"
+#include "scene/View.h"
+#include "shell/ShellState.h"
+
+namespace {
+constexpr DWORD HideBars = SHFS_HIDETASKBAR | SHFS_HIDESIPBUTTON | SHFS_HIDESTARTICON;
+constexpr DWORD ShowBars = SHFS_SHOWTASKBAR | SHFS_SHOWSIPBUTTON | SHFS_SHOWSTARTICON;
+// After leaving full screen the band is two rows taller than at start-up.
+constexpr int NormalHeightAfterLeaving = 270;
+}  // namespace
+
+void EnterFullScreen(HWND hwnd) {
+  fullScreen = 1;
+  viewHeight = DeviceScreenHeight;
+  ShowWindow(exitFullScreenButton, SW_SHOW);
+  ShowWindow(menuBar, SW_HIDE);
+  SHFullScreen(hwnd, HideBars);
+  MoveWindow(hwnd, 0, 0, DeviceScreenWidth, DeviceScreenHeight, FALSE);
+  RebuildView(puzzleGame);
+}
+
+void LeaveFullScreen(HWND hwnd) {
+  fullScreen = 0;
+  ShowWindow(menuBar, SW_SHOW);
+  viewHeight = NormalHeightAfterLeaving;
+  SHFullScreen(hwnd, ShowBars);
+  MoveWindow(hwnd, 0, 26, DeviceScreenWidth, NormalHeightAfterLeaving, FALSE);
+  RebuildView(puzzleGame);
+}
+
+void ReapplyFullScreen(HWND hwnd) {
+  if (!reapplyFullScreen || !fullScreen) return;
+  reapplyFullScreen = 0;
+  ShowWindow(exitFullScreenButton, SW_SHOW);
+  ShowWindow(menuBar, SW_HIDE);
+  SHFullScreen(hwnd, HideBars);
+  MoveWindow(hwnd, 0, 0, DeviceScreenWidth, DeviceScreenHeight, FALSE);
+}

@@ -1,0 +1,13 @@
+// ScreenModes.h: normal and full-screen mode of the main window: the window
+// geometry, the view height and the shell's bars of each.
+#pragma once
+
+#include "platform/Window.h"
+
+// Full: the main window over the whole screen, the bars and the menu bar hidden.
+void EnterFullScreen(HWND hwnd);
+// "+": back to the band between the bars, 270 rows high from then on.
+void LeaveFullScreen(HWND hwnd);
+// First step of every paint: after an activation change in full-screen
+// mode, hides the bars again and puts the window back over the screen.
+void ReapplyFullScreen(HWND hwnd);
