@@ -27,6 +27,19 @@ constexpr int PaletteIndex(char letter) {
   return 0;  // '.' (transparent) and unknown letters: colour 0 under a clear mask
 }
 
+// Every row has size letters, each '.' or a letter of iconPalette.
+constexpr bool PixmapIsValid(const char* const* rows, int size) {
+  for (int y = 0; y < size; ++y) {
+    int x = 0;
+    for (; rows[y][x] != '\0'; ++x) {
+      char letter = rows[y][x];
+      if (letter != '.' && (PaletteIndex(letter) == 0 && letter != iconPalette[0].letter)) return false;
+    }
+    if (x != size) return false;
+  }
+  return true;
+}
+
 constexpr int RowBytes(int bits) { return (bits + 31) / 32 * 4; }
 
 // Bytes of the image that IconImage writes for a size x size pixmap.

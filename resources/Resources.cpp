@@ -33,6 +33,7 @@ alignas(4) constexpr auto aboutString = StringBlob<aboutText>();
 alignas(4) constexpr auto fullString = StringBlob<fullText>();
 
 // ---- Icon group 113 ----
+static_assert(PixmapIsValid(iconPixmap32, 32) && PixmapIsValid(iconPixmap16, 16));
 constexpr IconGroupEntry iconImages[] = {{32, IDI_IMAGE32}, {16, IDI_IMAGE16}};
 alignas(4) constexpr auto iconGroup = MakeBlob<[](BlobWriter& w) { IconGroup(w, iconImages, 2); }>();
 alignas(4) constexpr auto iconImage32 = MakeBlob<[](BlobWriter& w) { IconImage(w, iconPixmap32, 32); }>();

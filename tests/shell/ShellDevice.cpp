@@ -1,0 +1,90 @@
+// ShellDevice.cpp: the gtest environment that starts the device and the
+// program's main window for the shell tests.
+#include "tests/shell/ShellDevice.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <deque>
+
+#include "platform/Device.h"
+#include "platform/Resource.h"
+#include "scene/View.h"
+#include "shell/Frame.h"
+#include "shell/ShellState.h"
+
+namespace shelltest {
+namespace {
+
+std::string storage;
+std::deque<std::function<void()>> idleSteps;
+RECT startRect;
+int startViewHeight;
+
+// Runs the next queued step; with none left, a modal loop would wait forever,
+// so the test fails and the active dialog is told to end.
+void Idle(void*) {
+  if (!idleSteps.empty()) {
+    auto step = idleSteps.front();
+    idleSteps.pop_front();
+    step();
+    return;
+  }
+  ADD_FAILURE() << "the device went idle with no test step left";
+  PostMessageW(GetActiveWindow(), WM_COMMAND, IDOK, 0);
+}
+
+class DeviceEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    char pattern[] = "/tmp/kelvor-shell-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    storage = pattern;
+    static std::string helpFolder = std::string(KELVOR_SOURCE_DIR) + "/resources/help";
+    device::DeviceConfig config{};
+    config.storageFolder = storage.c_str();
+    config.helpFolder = helpFolder.c_str();
+    config.recordHelpRequests = true;
+    config.host.idle = Idle;
+    char error[256] = "";
+    ASSERT_TRUE(device::Start(config, error, sizeof error)) << error;
+    ASSERT_TRUE(StartInstance(InstanceOf(moduleResources), SW_SHOW));
+    Pump();
+    startRect = WindowRectOf(mainWindow);
+    startViewHeight = viewHeight;
+  }
+  void TearDown() override {
+    std::string command = "rm -rf '" + storage + "'";
+    (void)std::system(command.c_str());
+  }
+};
+
+const auto* environment = ::testing::AddGlobalTestEnvironment(new DeviceEnvironment);
+
+}  // namespace
+
+const std::string& StorageFolder() { return storage; }
+void QueueIdleStep(std::function<void()> step) { idleSteps.push_back(std::move(step)); }
+int PendingIdleSteps() { return static_cast<int>(idleSteps.size()); }
+
+void Pump() {
+  MSG msg;
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+  UpdateWindow(mainWindow);
+}
+
+RECT WindowRectOf(HWND hwnd) {
+  RECT r{};
+  GetWindowRect(hwnd, &r);
+  return r;
+}
+
+}  // namespace shelltest
+
+namespace shelltest {
+RECT StartRect() { return startRect; }
+int StartViewHeight() { return startViewHeight; }
+}  // namespace shelltest
