@@ -1,0 +1,65 @@
+// GamePlayTest.cpp: the game end to end through the headless host: the start
+// screen, a ring turn and its undoing, and both ways to shuffle.
+#include "tests/e2e/GameScreens.h"
+
+namespace game {
+namespace {
+
+// Client corners of the main window in normal mode, clear of the drum.
+constexpr Area NormalCorners[] = {{2, 28, 12, 38}, {228, 28, 238, 38}, {2, 282, 12, 292}, {228, 282, 238, 292}};
+
+class GamePlay : public GameTest {};
+
+TEST_F(GamePlay, StartsSolvedBetweenTheBarsWithoutTheShuffleButton) {
+  ExpectRan(Play(Shot("start.png")));
+  e2e::Image start = Picture("start.png");
+  for (const Area& a : NormalCorners) EXPECT_TRUE(All(start, a, Blue)) << "corner at " << a.left << "," << a.top;
+  EXPECT_EQ(Show(start.At(Ball1X, Ball1Y)), Show(Red)) << "ball 1 faces the viewer";
+  // The main window covers rows 26 to 293: the bars lie above and below.
+  EXPECT_EQ(Show(start.At(230, 26)), Show(Blue));
+  EXPECT_EQ(Show(start.At(230, 293)), Show(Blue));
+  EXPECT_NE(Show(start.At(230, 25)), Show(Blue)) << "taskbar";
+  EXPECT_NE(Show(start.At(230, 294)), Show(Blue)) << "menu bar";
+}
+
+TEST_F(GamePlay, TurningTheRingAndBackShowsTheShuffleButton) {
+  ExpectRan(Play(Shot("start.png") + TurnLeft() + Shot("turned.png") + TurnRight() + Shot("back.png")));
+  e2e::Image start = Picture("start.png"), turned = Picture("turned.png"), back = Picture("back.png");
+  for (const Area& a : NormalCorners) {
+    EXPECT_TRUE(All(turned, a, Green)) << "unsolved, corner at " << a.left << "," << a.top;
+    EXPECT_TRUE(All(back, a, Blue)) << "solved again, corner at " << a.left << "," << a.top;
+  }
+  EXPECT_NE(Show(turned.At(Ball1X, Ball1Y)), Show(Red)) << "an orange ball took ball 1's slot";
+  EXPECT_EQ(Show(back.At(Ball1X, Ball1Y)), Show(Red));
+  EXPECT_TRUE(Same(start, turned, ShuffleButtonArea)) << "no button while unsolved";
+  EXPECT_FALSE(Same(start, back, ShuffleButtonArea)) << "the Shuffle button shows once solved by hand";
+  EXPECT_TRUE(Same(start, back, {0, 26, 240, 294})) << "the drum is back in its starting layout";
+}
+
+TEST_F(GamePlay, NewShuffleScramblesTheSameWayForTheSameClock) {
+  const std::string script = Shot("start.png") + "tap \"New\"\n" + "tap \"Shuffle\"\n" + Shot("shuffled.png");
+  ExpectRan(Play(script, {"KELVOR_CLOCK=08:12:34.567"}));
+  e2e::Image start = Picture("start.png"), first = Picture("shuffled.png");
+  ExpectRan(Play(script, {"KELVOR_CLOCK=08:12:34.567"}));
+  e2e::Image again = Picture("shuffled.png");
+  ExpectRan(Play(script, {"KELVOR_CLOCK=08:40:01.003"}));
+  e2e::Image other = Picture("shuffled.png");
+
+  for (const Area& a : NormalCorners) EXPECT_TRUE(All(first, a, Green)) << "corner at " << a.left << "," << a.top;
+  EXPECT_TRUE(Same(start, first, ShuffleButtonArea)) << "no Shuffle button after a shuffle";
+  EXPECT_TRUE(first == again) << "same clock, same shuffle";
+  EXPECT_FALSE(first == other) << "another clock, another shuffle";
+}
+
+TEST_F(GamePlay, ShuffleButtonScramblesTheSolvedDrumAndHides) {
+  ExpectRan(Play(Shot("start.png") + TurnLeft() + TurnRight() + Shot("solved.png") + "tap \"Shuffle\"\n" +
+                 Shot("shuffled.png")));
+  e2e::Image start = Picture("start.png"), solvedShot = Picture("solved.png"), shuffled = Picture("shuffled.png");
+  EXPECT_FALSE(Same(start, solvedShot, ShuffleButtonArea)) << "the button shows before the tap";
+  for (const Area& a : NormalCorners) EXPECT_TRUE(All(shuffled, a, Green)) << "corner at " << a.left << "," << a.top;
+  EXPECT_TRUE(Same(start, shuffled, ShuffleButtonArea)) << "the button hides again";
+  EXPECT_FALSE(Same(start, shuffled, {0, 26, 240, 294}));
+}
+
+}  // namespace
+}  // namespace game
