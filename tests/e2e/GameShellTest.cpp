@@ -71,7 +71,7 @@ TEST_F(GameShell, CtrlQAndQuitYesEndWithZeroButQuitNoDoesNot) {
 TEST_F(GameShell, LogFileIsLeftEmptyInTheDeviceRoot) {
   std::string log = Root() + "/rmlog.txt";
   ASSERT_TRUE(e2e::WriteFile(log, "from an earlier run"));
-  ExpectRan(Play("tap \"Full\"\ntap 10 310\n"));
+  ExpectRan(Play("tap \"Full\"\ntap \"+\"\n"));
   std::string text = "missing";
   ASSERT_TRUE(e2e::ReadFile(log, &text)) << log;
   EXPECT_EQ(text, "");
