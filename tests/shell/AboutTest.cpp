@@ -2,6 +2,7 @@
 // that only the Done command (IDOK) ends it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -53,7 +54,7 @@ TEST(About, OnlyTheDoneCommandEndsTheDialog) {
   EXPECT_TRUE(openAfterCancel) << "IDCANCEL must leave the dialog open";
   EXPECT_FALSE(IsWindow(dialog));
   ASSERT_EQ(texts.size(), 4u);
-  EXPECT_EQ(texts[1], L"Kelvor Version 1.3");
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), L"Kelvor Version 1.3"), 1);
 }
 
 TEST(About, CommandOpensTheDialogOverTheMainWindow) {

@@ -16,7 +16,7 @@ namespace {
 HINSTANCE Instance() { return InstanceOf(moduleResources); }
 
 // The 16-bit words of a resource, or nothing when it is absent.
-std::vector<int> Words(int type, int id, bool isSigned = false) {
+std::vector<int> Words(int type, int id) {
   std::vector<int> words;
   HRSRC found = FindResourceW(Instance(), MAKEINTRESOURCE(id), MAKEINTRESOURCE(type));
   if (!found) return words;
@@ -24,7 +24,7 @@ std::vector<int> Words(int type, int id, bool isSigned = false) {
   DWORD size = SizeofResource(Instance(), found);
   for (DWORD i = 0; i + 1 < size; i += 2) {
     int w = bytes[i] | bytes[i + 1] << 8;
-    words.push_back(isSigned ? static_cast<SHORT>(w) : w);
+    words.push_back(w);
   }
   return words;
 }
@@ -53,7 +53,10 @@ TEST(Resources, MenuBarRecordListsFiveButtonsWithTheirPopups) {
       -2, 40022, 4, 24, 40024, 0, 3,              // Quit, drop-down to pop-up 3
       -2, 40036, 4, 16, 40035, 0, -1,             // Full
   };
-  EXPECT_EQ(Words(RT_RCDATA, 102, true), expected);
+  std::vector<int> words = Words(RT_RCDATA, 102);
+  ASSERT_EQ(words.size(), expected.size());
+  for (size_t i = 0; i < words.size(); ++i)
+    EXPECT_EQ(words[i], expected[i] & 0xFFFF) << "word " << i;
 }
 
 TEST(Resources, AcceleratorsGiveAboutAndCloseOnControlKeys) {
