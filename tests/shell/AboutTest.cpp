@@ -35,9 +35,11 @@ const DLGTEMPLATE* AboutTemplate() {
 
 TEST(About, OnlyTheDoneCommandEndsTheDialog) {
   HWND dialog = nullptr;
+  std::wstring title;
   std::vector<std::wstring> texts;
   shelltest::QueueIdleStep([&] {
     dialog = GetActiveWindow();
+    title = TextOf(dialog);
     texts = ChildTexts(dialog);
     PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
   });
@@ -50,7 +52,7 @@ TEST(About, OnlyTheDoneCommandEndsTheDialog) {
   EXPECT_EQ(result, 1);
   EXPECT_EQ(shelltest::PendingIdleSteps(), 0);
   ASSERT_NE(dialog, nullptr);
-  EXPECT_EQ(TextOf(dialog), L"About Kelvor");
+  EXPECT_EQ(title, L"About Kelvor");
   EXPECT_TRUE(openAfterCancel) << "IDCANCEL must leave the dialog open";
   EXPECT_FALSE(IsWindow(dialog));
   ASSERT_EQ(texts.size(), 4u);
