@@ -15,14 +15,15 @@ TEST_F(GamePlay, StartsSolvedBetweenTheBarsWithoutTheShuffleButton) {
   e2e::Image start = Picture("start.png");
   for (const Area& a : NormalCorners) EXPECT_TRUE(All(start, a, Blue)) << "corner at " << a.left << "," << a.top;
   EXPECT_EQ(Show(start.At(Ball1X, Ball1Y)), Show(Red)) << "ball 1 faces the viewer";
-  // The main window covers rows 26 to 293: the bars lie above and below.
-  EXPECT_EQ(Show(start.At(230, 26)), Show(Blue));
+  // The main window covers rows 26 to 293 (its frame outline on row 26): the
+  // bars lie above and below.
+  EXPECT_EQ(Show(start.At(230, 27)), Show(Blue));
   EXPECT_EQ(Show(start.At(230, 293)), Show(Blue));
   EXPECT_NE(Show(start.At(230, 25)), Show(Blue)) << "taskbar";
   EXPECT_NE(Show(start.At(230, 294)), Show(Blue)) << "menu bar";
 }
 
-TEST_F(GamePlay, TurningTheRingAndBackShowsTheShuffleButton) {
+TEST_F(GamePlay, TurningTheRingAndBackRestoresTheSolvedDrum) {
   ExpectRan(Play(Shot("start.png") + TurnLeft() + Shot("turned.png") + TurnRight() + Shot("back.png")));
   e2e::Image start = Picture("start.png"), turned = Picture("turned.png"), back = Picture("back.png");
   for (const Area& a : NormalCorners) {
@@ -32,8 +33,14 @@ TEST_F(GamePlay, TurningTheRingAndBackShowsTheShuffleButton) {
   EXPECT_NE(Show(turned.At(Ball1X, Ball1Y)), Show(Red)) << "an orange ball took ball 1's slot";
   EXPECT_EQ(Show(back.At(Ball1X, Ball1Y)), Show(Red));
   EXPECT_TRUE(Same(start, turned, ShuffleButtonArea)) << "no button while unsolved";
-  EXPECT_FALSE(Same(start, back, ShuffleButtonArea)) << "the Shuffle button shows once solved by hand";
   EXPECT_TRUE(Same(start, back, {0, 26, 240, 294})) << "the drum is back in its starting layout";
+}
+
+// The button is a top-level window at screen (0, 0): in normal mode it lies
+// over the taskbar's band.
+TEST_F(GamePlay, ShuffleButtonShowsInTheTaskbarBandOnceSolvedByHand) {
+  ExpectRan(Play(Shot("start.png") + TurnLeft() + TurnRight() + Shot("back.png")));
+  EXPECT_FALSE(Same(Picture("start.png"), Picture("back.png"), ShuffleButtonArea));
 }
 
 TEST_F(GamePlay, NewShuffleScramblesTheSameWayForTheSameClock) {
@@ -51,14 +58,18 @@ TEST_F(GamePlay, NewShuffleScramblesTheSameWayForTheSameClock) {
   EXPECT_FALSE(first == other) << "another clock, another shuffle";
 }
 
+// In full screen the button sits in the main window's top-left corner.
 TEST_F(GamePlay, ShuffleButtonScramblesTheSolvedDrumAndHides) {
-  ExpectRan(Play(Shot("start.png") + TurnLeft() + TurnRight() + Shot("solved.png") + "tap \"Shuffle\"\n" +
-                 Shot("shuffled.png")));
-  e2e::Image start = Picture("start.png"), solvedShot = Picture("solved.png"), shuffled = Picture("shuffled.png");
-  EXPECT_FALSE(Same(start, solvedShot, ShuffleButtonArea)) << "the button shows before the tap";
-  for (const Area& a : NormalCorners) EXPECT_TRUE(All(shuffled, a, Green)) << "corner at " << a.left << "," << a.top;
-  EXPECT_TRUE(Same(start, shuffled, ShuffleButtonArea)) << "the button hides again";
-  EXPECT_FALSE(Same(start, shuffled, {0, 26, 240, 294}));
+  const Area buttonInside{1, 1, 119, 19};  // clear of the frame's outline
+  ExpectRan(Play("tap \"Full\"\n" + Shot("full.png") + TurnLeft() + TurnRight() + Shot("solved.png") +
+                 "tap \"Shuffle\"\n" + Shot("shuffled.png") + "tap \"+\"\n" + Shot("normal.png")));
+  e2e::Image full = Picture("full.png"), solvedShot = Picture("solved.png"), shuffled = Picture("shuffled.png");
+  EXPECT_TRUE(All(full, buttonInside, Blue)) << "hidden at start";
+  EXPECT_FALSE(All(solvedShot, buttonInside, Blue)) << "the button shows once solved by hand";
+  EXPECT_TRUE(All(shuffled, buttonInside, Green)) << "the button hides again";
+  EXPECT_TRUE(All(shuffled, {200, 280, 238, 318}, Green));
+  EXPECT_FALSE(Same(full, shuffled, {20, 26, 240, 294})) << "the drum is scrambled";
+  EXPECT_TRUE(Same(full, Picture("normal.png"), ShuffleButtonArea)) << "no button over the taskbar";
 }
 
 }  // namespace

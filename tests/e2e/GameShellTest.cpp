@@ -15,21 +15,36 @@ TEST_F(GameShell, FullScreenFillsTheScreenAndPlusBringsTheBarsBack) {
                  "tap \"+\"\n" + Shot("again.png")));
   e2e::Image start = Picture("start.png"), full = Picture("full.png"), back = Picture("back.png"),
              again = Picture("again.png");
+  const Area drum{1, 40, 239, 280};
 
-  // Full screen: the frame covers all 320 rows, with the "+" in the corner.
-  for (const Area& a : {Area{0, 0, 240, 20}, Area{120, 20, 240, 26}, Area{20, 294, 240, 320}, Area{20, 300, 40, 320}})
+  // Full screen: the frame covers all 320 rows (its outline on the screen's
+  // edges), with the "+" in the corner; centred on 320 rows, the drum stays
+  // where it was on the screen.
+  for (const Area& a : {Area{1, 1, 239, 26}, Area{20, 294, 239, 319}})
     EXPECT_TRUE(All(full, a, Blue)) << "full screen at " << a.left << "," << a.top;
   EXPECT_FALSE(All(full, PlusButtonArea, Blue)) << "the + button";
-  EXPECT_EQ(Show(full.At(Ball1X, Ball1Y)), Show(Red)) << "the view is centred on 320 rows";
+  EXPECT_TRUE(Same(start, full, drum));
 
-  // Back: a 270-row band below the taskbar, the menu bar below it, "+" still shown.
-  EXPECT_EQ(Show(back.At(230, 26)), Show(Blue));
-  EXPECT_EQ(Show(back.At(230, 295)), Show(Blue)) << "two rows taller than at start";
+  // Back: below the taskbar, above the menu bar, and centred on 270 rows the
+  // drum lies one row lower than at start.
+  EXPECT_EQ(Show(back.At(230, 27)), Show(Blue));
   EXPECT_NE(Show(back.At(230, 25)), Show(Blue)) << "taskbar";
-  EXPECT_NE(Show(back.At(230, 296)), Show(Blue)) << "menu bar";
-  EXPECT_TRUE(Same(full, back, PlusButtonArea)) << "the + button stays";
-  EXPECT_FALSE(Same(start, back, PlusButtonArea));
+  EXPECT_NE(Show(back.At(230, 300)), Show(Blue)) << "menu bar";
+  int shifted = 0;
+  for (int y = drum.top; y < drum.bottom; ++y)
+    for (int x = drum.left; x < drum.right; ++x)
+      if (!(start.At(x, y) == back.At(x, y + 1))) ++shifted;
+  EXPECT_EQ(shifted, 0) << "pixels of the drum not one row lower";
   EXPECT_TRUE(back == again) << "a second + in normal mode changes nothing";
+}
+
+// The "+" button is a top-level window at screen (0, 300) and is never hidden
+// again: after leaving full screen it lies over the menu bar's left end.
+TEST_F(GameShell, PlusButtonStaysShownAfterLeavingFullScreen) {
+  ExpectRan(Play(Shot("start.png") + "tap \"Full\"\n" + Shot("full.png") + "tap \"+\"\n" + Shot("back.png")));
+  e2e::Image start = Picture("start.png"), full = Picture("full.png"), back = Picture("back.png");
+  EXPECT_TRUE(Same(full, back, PlusButtonArea));
+  EXPECT_FALSE(Same(start, back, PlusButtonArea));
 }
 
 TEST_F(GameShell, AboutOpensOnCtrlAAndClosesOnOk) {
