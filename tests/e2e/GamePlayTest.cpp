@@ -61,7 +61,7 @@ TEST_F(GamePlay, NewShuffleScramblesTheSameWayForTheSameClock) {
 // In full screen the button sits in the main window's top-left corner.
 TEST_F(GamePlay, ShuffleButtonScramblesTheSolvedDrumAndHides) {
   const Area buttonInside{1, 1, 119, 19};  // clear of the frame's outline
-  ExpectRan(Play("tap \"Full\"\n" + Shot("full.png") + TurnLeft() + TurnRight() + Shot("solved.png") +
+  ExpectRan(Play(Shot("start.png") + "tap \"Full\"\n" + Shot("full.png") + TurnLeft() + TurnRight() + Shot("solved.png") +
                  "tap \"Shuffle\"\n" + Shot("shuffled.png") + "tap \"+\"\n" + Shot("normal.png")));
   e2e::Image full = Picture("full.png"), solvedShot = Picture("solved.png"), shuffled = Picture("shuffled.png");
   EXPECT_TRUE(All(full, buttonInside, Blue)) << "hidden at start";
@@ -69,7 +69,7 @@ TEST_F(GamePlay, ShuffleButtonScramblesTheSolvedDrumAndHides) {
   EXPECT_TRUE(All(shuffled, buttonInside, Green)) << "the button hides again";
   EXPECT_TRUE(All(shuffled, {200, 280, 238, 318}, Green));
   EXPECT_FALSE(Same(full, shuffled, {20, 26, 240, 294})) << "the drum is scrambled";
-  EXPECT_TRUE(Same(full, Picture("normal.png"), ShuffleButtonArea)) << "no button over the taskbar";
+  EXPECT_TRUE(Same(Picture("start.png"), Picture("normal.png"), ShuffleButtonArea)) << "no button over the taskbar";
 }
 
 }  // namespace

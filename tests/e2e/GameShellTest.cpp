@@ -11,10 +11,8 @@ namespace {
 class GameShell : public GameTest {};
 
 TEST_F(GameShell, FullScreenFillsTheScreenAndPlusBringsTheBarsBack) {
-  ExpectRan(Play(Shot("start.png") + "tap \"Full\"\n" + Shot("full.png") + "tap \"+\"\n" + Shot("back.png") +
-                 "tap \"+\"\n" + Shot("again.png")));
-  e2e::Image start = Picture("start.png"), full = Picture("full.png"), back = Picture("back.png"),
-             again = Picture("again.png");
+  ExpectRan(Play(Shot("start.png") + "tap \"Full\"\n" + Shot("full.png") + "tap \"+\"\n" + Shot("back.png")));
+  e2e::Image start = Picture("start.png"), full = Picture("full.png"), back = Picture("back.png");
   const Area drum{1, 40, 239, 280};
 
   // Full screen: the frame covers all 320 rows (its outline on the screen's
@@ -35,16 +33,18 @@ TEST_F(GameShell, FullScreenFillsTheScreenAndPlusBringsTheBarsBack) {
     for (int x = drum.left; x < drum.right; ++x)
       if (!(start.At(x, y) == back.At(x, y + 1))) ++shifted;
   EXPECT_EQ(shifted, 0) << "pixels of the drum not one row lower";
-  EXPECT_TRUE(back == again) << "a second + in normal mode changes nothing";
 }
 
 // The "+" button is a top-level window at screen (0, 300) and is never hidden
-// again: after leaving full screen it lies over the menu bar's left end.
+// again: after leaving full screen it lies over the menu bar's left end, and
+// a tap on it there repeats the same steps, which changes nothing.
 TEST_F(GameShell, PlusButtonStaysShownAfterLeavingFullScreen) {
-  ExpectRan(Play(Shot("start.png") + "tap \"Full\"\n" + Shot("full.png") + "tap \"+\"\n" + Shot("back.png")));
+  ExpectRan(Play(Shot("start.png") + "tap \"Full\"\n" + Shot("full.png") + "tap \"+\"\n" + Shot("back.png") +
+                 "tap \"+\"\n" + Shot("again.png")));
   e2e::Image start = Picture("start.png"), full = Picture("full.png"), back = Picture("back.png");
   EXPECT_TRUE(Same(full, back, PlusButtonArea));
   EXPECT_FALSE(Same(start, back, PlusButtonArea));
+  EXPECT_TRUE(back == Picture("again.png"));
 }
 
 TEST_F(GameShell, AboutOpensOnCtrlAAndClosesOnOk) {
