@@ -234,7 +234,9 @@ TEST(Commands, MenuShufflesInEveryStateTheButtonOnlyWhileSolved) {
     bool moved = std::vector<int>(ballSlot, ballSlot + BallCount) != startLayout;
     EXPECT_EQ(moved, c.shuffles) << c.source;
     EXPECT_EQ(solved, c.shuffles ? 0 : c.solvedBefore) << c.source;
-    if (c.shuffles) EXPECT_FALSE(IsWindowVisible(shuffleButton)) << c.source;
+    if (c.shuffles) {
+      EXPECT_FALSE(IsWindowVisible(shuffleButton)) << c.source;
+    }
     shelltest::Pump();
   }
   ResetPuzzle(1);
