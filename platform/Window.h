@@ -261,7 +261,8 @@ int GetSystemMetrics(int index);
 
 // ---- Messages ----
 // Waits until a message is pending (the device is idle meanwhile and the
-// host sleeps); returns 0 for WM_QUIT.
+// host sleeps); returns 0 for WM_QUIT, and also when no host waits for input
+// (nothing could ever arrive).
 BOOL GetMessageW(MSG* msg, HWND hwnd, UINT first, UINT last);
 #define PM_NOREMOVE 0
 #define PM_REMOVE 1
@@ -283,8 +284,10 @@ SHORT GetKeyState(int virtualKey);
 BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase);
 BOOL ValidateRect(HWND hwnd, const RECT* rect);
 BOOL GetUpdateRect(HWND hwnd, RECT* rect, BOOL erase);
-// A context clipped to the invalid area, also outside WM_PAINT; EndPaint
-// validates that area.
+// A context clipped to the invalid area, also outside WM_PAINT (with nothing
+// invalid it draws nothing). The area is validated as it is handed out, so a
+// request made while painting waits for the next paint; EndPaint releases
+// the context.
 HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint);
 BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint);
 // A context for the whole client area.
