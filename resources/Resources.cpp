@@ -81,9 +81,9 @@ alignas(4) constexpr auto aboutDialog = MakeBlob<[](BlobWriter& w) {
   DialogItem(w, WS_CHILD | WS_VISIBLE | WS_GROUP | SS_NOPREFIX, 34, 10, 70, 8, NoId, StaticClassAtom,
              u"Kelvor Version 1.3");
   DialogItem(w, WS_CHILD | WS_VISIBLE | WS_GROUP, 34, 25, 70, 20, NoId, StaticClassAtom,
-             u"A puzzle of turning rings and sliding columns");
+             u"Puzzle and program by the Kelvor team");
   DialogItem(w, WS_CHILD | WS_VISIBLE | WS_GROUP, 34, 49, 96, 16, NoId, StaticClassAtom,
-             u"Made by the Kelvor team");
+             u"Written for stylus play");
 }>();
 
 template <typename Blob>
