@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
 
 #include "platform/Device.h"
 #include "platform/Resource.h"
@@ -54,8 +55,8 @@ class DeviceEnvironment : public ::testing::Environment {
     startViewHeight = viewHeight;
   }
   void TearDown() override {
-    std::string command = "rm -rf '" + storage + "'";
-    (void)std::system(command.c_str());
+    std::error_code ignored;
+    std::filesystem::remove_all(storage, ignored);
   }
 };
 
