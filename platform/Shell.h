@@ -54,6 +54,8 @@ struct SHACTIVATEINFO {
 };
 BOOL SHHandleWMActivate(HWND hwnd, WPARAM wParam, LPARAM lParam, SHACTIVATEINFO* info, DWORD flags);
 BOOL SHHandleWMSettingChange(HWND hwnd, WPARAM wParam, LPARAM lParam, SHACTIVATEINFO* info);
+// WM_SETTINGCHANGE's wParam when the input panel was raised or lowered.
+#define SPI_SETSIPINFO 224
 
 #define SHIDIM_FLAGS 0x0001
 #define SHIDIF_DONEBUTTON 0x0001

@@ -1,0 +1,264 @@
+// Dialog.cpp: modal dialogs: DialogBoxIndirectParamW builds a dialog and its
+// controls from a template and runs its loop until EndDialog; DefDlgProcW is
+// the dialog class's processing; SHInitDialog gives the full-screen form and
+// the taskbar's "ok" button.
+#include "platform/Resource.h"
+#include "platform/shell/DialogTemplate.h"
+#include "platform/shell/ShellInternal.h"
+
+namespace shell {
+namespace {
+
+constexpr WCHAR dialogClass[] = L"Dialog";
+constexpr int MaxDialogs = 4;
+// Point sizes are taken at the device's 96 pixels to the inch.
+constexpr int PixelsPerInch = 96;
+// Without a size, a template is read no further than this.
+constexpr DWORD UnknownTemplateSize = 0x10000;
+
+struct DialogRecord {
+  bool used;
+  HWND hwnd;  // null until creation has named it
+  DLGPROC proc;
+  INT_PTR result;
+  bool ended;
+  bool wantsOk;
+  HFONT font;
+};
+DialogRecord dialogs[MaxDialogs];
+DialogRecord* creating;
+DialogSpec spec;  // the template being built (one at a time)
+
+DialogRecord* RecordOf(HWND hwnd) {
+  if (!hwnd) return nullptr;
+  for (DialogRecord& d : dialogs)
+    if (d.used && d.hwnd == hwnd) return &d;
+  if (creating && !creating->hwnd) {
+    creating->hwnd = hwnd;
+    return creating;
+  }
+  return nullptr;
+}
+
+bool IsChildWindow(HWND hwnd) { return GetWindowLongW(hwnd, GWL_STYLE) & WS_CHILD; }
+
+HWND TopLevelOf(HWND hwnd) {
+  for (int hops = 0; hwnd && IsChildWindow(hwnd) && hops < 16; ++hops) hwnd = GetParent(hwnd);
+  return hwnd;
+}
+
+// The size of a template that is one of the module's resources.
+DWORD TemplateSize(HINSTANCE instance, const void* data) {
+  const ResourceModule* module = reinterpret_cast<const ResourceModule*>(instance);
+  if (module)
+    for (int i = 0; i < module->count; ++i)
+      if (module->entries[i].data == data) return module->entries[i].size;
+  return UnknownTemplateSize;
+}
+
+struct BaseUnits {
+  int x, y;
+};
+
+BaseUnits UnitsOf(HFONT font) {
+  BaseUnits units{6, 13};
+  HDC probe = CreateCompatibleDC(nullptr);
+  if (!probe) return units;
+  HGDIOBJ old = SelectObject(probe, font);
+  TEXTMETRICW tm{};
+  if (GetTextMetricsW(probe, &tm) && tm.tmAveCharWidth > 0 && tm.tmHeight > 0) units = BaseUnits{tm.tmAveCharWidth, tm.tmHeight};
+  SelectObject(probe, old);
+  DeleteDC(probe);
+  return units;
+}
+
+LPCWSTR ItemClass(const DialogItemSpec& item) {
+  if (item.className[0]) return item.className;
+  if (item.classAtom == ButtonAtom) return L"BUTTON";
+  if (item.classAtom == StaticAtom) return L"STATIC";
+  return nullptr;
+}
+
+void MakeItems(HWND dialog, HINSTANCE instance, BaseUnits u) {
+  for (int i = 0; i < spec.itemCount; ++i) {
+    const DialogItemSpec& item = spec.items[i];
+    LPCWSTR className = ItemClass(item);
+    if (!className) continue;
+    HMENU id = reinterpret_cast<HMENU>(static_cast<std::intptr_t>(static_cast<SHORT>(item.id)));
+    HWND control = CreateWindowExW(item.exStyle, className, item.title, item.style | WS_CHILD, item.x * u.x / 4,
+                                   item.y * u.y / 8, item.cx * u.x / 4, item.cy * u.y / 8, dialog, id, instance,
+                                   nullptr);
+    if (control && item.classAtom == StaticAtom && (item.style & 0x1F) == SS_ICON && item.titleIsOrdinal)
+      SetWindowUserData(control, reinterpret_cast<LONG_PTR>(LoadIconW(instance, MAKEINTRESOURCE(item.titleOrdinal))));
+  }
+}
+
+// Pointer and key input for the owner, its children or the windows it owns
+// (its menu bar, its buttons) is dropped while its modal dialog runs.
+bool BlockedInput(const MSG& msg, HWND owner, HWND dialog) {
+  bool input = (msg.message >= WM_KEYDOWN && msg.message <= WM_SYSKEYUP) ||
+               (msg.message >= WM_MOUSEMOVE && msg.message <= WM_LBUTTONUP);
+  if (!input || !msg.hwnd || !owner) return false;
+  HWND top = TopLevelOf(msg.hwnd);
+  if (top == dialog) return false;
+  for (int hops = 0; top && hops < 16; ++hops, top = GetWindow(top, GW_OWNER))
+    if (top == owner) return true;
+  return false;
+}
+
+LRESULT CALLBACK DialogWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  return DefDlgProcW(hwnd, message, wParam, lParam);
+}
+
+}  // namespace
+
+bool RegisterDialogClass() {
+  WNDCLASSW wc{};
+  wc.lpfnWndProc = DialogWindowProc;
+  wc.hbrBackground = Brush(PaperFace);
+  wc.lpszClassName = dialogClass;
+  return RegisterClassW(&wc) != 0;
+}
+
+HFONT DialogFontOf(HWND dialog) {
+  DialogRecord* d = nullptr;
+  for (DialogRecord& r : dialogs)
+    if (r.used && r.hwnd == dialog && dialog) d = &r;
+  return d && d->font ? d->font : BarFont();
+}
+
+bool DialogWantsOk(HWND hwnd) {
+  for (DialogRecord& d : dialogs)
+    if (d.used && d.hwnd == hwnd && hwnd) return d.wantsOk;
+  return false;
+}
+
+bool IsShellDialog(HWND hwnd) {
+  for (DialogRecord& d : dialogs)
+    if (d.used && d.hwnd == hwnd && hwnd) return true;
+  return false;
+}
+
+}  // namespace shell
+
+INT_PTR DialogBoxIndirectParamW(HINSTANCE instance, const DLGTEMPLATE* dialogTemplate, HWND owner,
+                                DLGPROC dialogProc, LPARAM initParam) {
+  using namespace shell;
+  if (!dialogTemplate || creating) return -1;
+  if (!ReadDialogTemplate(dialogTemplate, TemplateSize(instance, dialogTemplate), &spec)) return -1;
+  DialogRecord* record = nullptr;
+  for (DialogRecord& d : dialogs)
+    if (!d.used) {
+      record = &d;
+      break;
+    }
+  if (!record) return -1;
+  owner = TopLevelOf(owner);
+
+  int fontHeight = spec.hasFont ? (spec.pointSize * PixelsPerInch + 36) / 72 : 0;
+  HFONT font = fontHeight > 0 ? FontOfHeight(fontHeight) : BarFont();
+  BaseUnits u = UnitsOf(font);
+  POINT origin{0, 0};
+  if (owner) ClientToScreen(owner, &origin);
+
+  *record = DialogRecord{true, nullptr, dialogProc, 0, false, false, font};
+  creating = record;
+  DWORD style = (spec.style & ~(WS_VISIBLE | WS_CHILD)) | WS_POPUP;
+  HWND dialog = CreateWindowExW(spec.exStyle, spec.className[0] ? spec.className : dialogClass, spec.title, style,
+                                origin.x + spec.x * u.x / 4, origin.y + spec.y * u.y / 8, spec.cx * u.x / 4,
+                                spec.cy * u.y / 8, owner, nullptr, instance, nullptr);
+  creating = nullptr;
+  if (!dialog) {
+    *record = DialogRecord{};
+    return -1;
+  }
+  record->hwnd = dialog;
+  MakeItems(dialog, instance, u);
+
+  SendMessageW(dialog, WM_INITDIALOG, reinterpret_cast<WPARAM>(GetWindow(dialog, GW_CHILD)), initParam);
+  if (!record->ended && IsWindow(dialog)) {
+    ShowWindow(dialog, SW_SHOW);
+    SetForegroundWindow(dialog);
+    RefreshTaskbar();
+    if (owner) EnableWindow(owner, FALSE);
+  }
+
+  MSG msg;
+  while (!record->ended && IsWindow(dialog)) {
+    if (!GetMessageW(&msg, nullptr, 0, 0)) {
+      PostQuitMessage(static_cast<int>(msg.wParam));
+      break;
+    }
+    if (BlockedInput(msg, owner, dialog)) continue;
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+
+  INT_PTR result = record->ended ? record->result : 0;
+  if (owner && IsWindow(owner)) {
+    EnableWindow(owner, TRUE);
+    SetForegroundWindow(owner);
+  }
+  if (IsWindow(dialog)) DestroyWindow(dialog);
+  *record = DialogRecord{};
+  RefreshTaskbar();
+  return result;
+}
+
+BOOL EndDialog(HWND dialog, INT_PTR result) {
+  shell::DialogRecord* d = shell::RecordOf(dialog);
+  if (!d) return FALSE;
+  d->ended = true;
+  d->result = result;
+  return TRUE;
+}
+
+LRESULT DefDlgProcW(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  using namespace shell;
+  DialogRecord* d = RecordOf(dialog);
+  if (d && d->proc && d->proc(dialog, message, wParam, lParam)) return TRUE;
+  switch (message) {
+    case WM_INITDIALOG:
+      return TRUE;
+    case WM_ERASEBKGND: {
+      RECT r;
+      GetClientRect(dialog, &r);
+      HDC hdc = reinterpret_cast<HDC>(wParam);
+      bool own = !hdc;
+      if (own) hdc = GetDC(dialog);
+      FillRect(hdc, &r, Brush(PaperFace));
+      if (own) ReleaseDC(dialog, hdc);
+      return 1;
+    }
+    case WM_CLOSE:
+      // A close request asks the procedure to cancel; only EndDialog ends it.
+      SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+      return 0;
+    case WM_COMMAND:
+      return 0;
+    case WM_DEVICE_FINDCAPTION: {
+      auto* query = reinterpret_cast<wm::CaptionQuery*>(lParam);
+      for (HWND c = GetWindow(dialog, GW_CHILD); c && query && !query->matched; c = GetWindow(c, GW_HWNDNEXT))
+        if (IsWindowVisible(c)) SendMessageW(c, WM_DEVICE_FINDCAPTION, 0, lParam);
+      return 0;
+    }
+  }
+  return DefWindowProcW(dialog, message, wParam, lParam);
+}
+
+BOOL SHInitDialog(SHINITDLGINFO* info) {
+  using namespace shell;
+  if (!info || !IsWindow(info->hDlg)) return FALSE;
+  if (!(info->dwMask & SHIDIM_FLAGS)) return TRUE;
+  DWORD flags = info->dwFlags;
+  if (flags & SHIDIF_SIZEDLGFULLSCREEN)
+    MoveWindow(info->hDlg, 0, TaskbarHeight, DeviceScreenWidth, DeviceScreenHeight - TaskbarHeight, TRUE);
+  else if (flags & SHIDIF_SIZEDLG)
+    MoveWindow(info->hDlg, 0, TaskbarHeight, DeviceScreenWidth, MenuBarTop - TaskbarHeight, TRUE);
+  if (flags & SHIDIF_DONEBUTTON) {
+    if (DialogRecord* d = RecordOf(info->hDlg)) d->wantsOk = true;
+    RefreshTaskbar();
+  }
+  if (flags & SHIDIF_SIPDOWN) SetPanelUp(false);
+  return TRUE;
+}
