@@ -27,6 +27,16 @@ ButtonState* StateOf(HWND hwnd, bool make) {
   return nullptr;
 }
 
+// Asks a button made visible at creation to take its place in the top layer.
+constexpr UINT RaiseMessage = WM_USER + 0x2F0;
+
+// Showing a hidden window raises it to the top of its layer.
+void RaiseAgain(HWND hwnd) {
+  if (!IsWindowVisible(hwnd)) return;
+  ShowWindow(hwnd, SW_HIDE);
+  ShowWindow(hwnd, SW_SHOWNA);
+}
+
 bool IsChildWindow(HWND hwnd) { return GetWindowLongW(hwnd, GWL_STYLE) & WS_CHILD; }
 
 HWND Receiver(HWND hwnd) { return IsChildWindow(hwnd) ? GetParent(hwnd) : GetWindow(hwnd, GW_OWNER); }
@@ -64,9 +74,16 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
   int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
   switch (message) {
     case WM_CREATE:
-      // A top-level button serves its owner: tapping it keeps the owner active.
-      if (!IsChildWindow(hwnd))
-        SetWindowLongW(hwnd, GWL_EXSTYLE, GetWindowLongW(hwnd, GWL_EXSTYLE) | WS_EX_NOACTIVATE);
+      // A top-level button serves its owner: tapping it keeps the owner
+      // active, and it shows above the shell's bars (a modal dialog, also in
+      // the top layer, still covers it).
+      if (!IsChildWindow(hwnd)) {
+        SetWindowLongW(hwnd, GWL_EXSTYLE, GetWindowLongW(hwnd, GWL_EXSTYLE) | WS_EX_NOACTIVATE | WS_EX_TOPMOST);
+        if (GetWindowLongW(hwnd, GWL_STYLE) & WS_VISIBLE) PostMessageW(hwnd, RaiseMessage, 0, 0);
+      }
+      return 0;
+    case RaiseMessage:
+      RaiseAgain(hwnd);
       return 0;
     case WM_PAINT:
       Paint(hwnd, state);
@@ -128,6 +145,11 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
 }  // namespace
 
 bool IsShellButton(HWND hwnd) { return hwnd && StateOf(hwnd, false) != nullptr; }
+
+void RaiseButtonsOf(HWND owner) {
+  for (ButtonState& b : buttons)
+    if (b.hwnd && IsWindow(b.hwnd) && !IsChildWindow(b.hwnd) && GetWindow(b.hwnd, GW_OWNER) == owner) RaiseAgain(b.hwnd);
+}
 
 bool RegisterButtonClass() {
   WNDCLASSW wc{};

@@ -164,7 +164,9 @@ INT_PTR DialogBoxIndirectParamW(HINSTANCE instance, const DLGTEMPLATE* dialogTem
   *record = DialogRecord{true, nullptr, dialogProc, 0, false, false, font};
   creating = record;
   DWORD style = (spec.style & ~(WS_VISIBLE | WS_CHILD)) | WS_POPUP;
-  HWND dialog = CreateWindowExW(spec.exStyle, spec.className[0] ? spec.className : dialogClass, spec.title, style,
+  // Dialogs share the top layer with the push buttons beside their owner, and
+  // come above them.
+  HWND dialog = CreateWindowExW(spec.exStyle | WS_EX_TOPMOST, spec.className[0] ? spec.className : dialogClass, spec.title, style,
                                 origin.x + spec.x * u.x / 4, origin.y + spec.y * u.y / 8, spec.cx * u.x / 4,
                                 spec.cy * u.y / 8, owner, nullptr, instance, nullptr);
   creating = nullptr;

@@ -46,6 +46,9 @@ void ReevaluateBars() {
   HWND taskbar = Taskbar();
   if (changed & HideTaskbar) {
     ShowWindow(taskbar, (hidden & HideTaskbar) ? SW_HIDE : SW_SHOWNA);
+    // The taskbar came back on top of its layer; the push buttons beside
+    // the window in front belong above it.
+    if (!(hidden & HideTaskbar)) RaiseButtonsOf(EffectiveForeground());
   }
   if (changed & (HideTaskbar | HideStartIcon)) InvalidateRect(taskbar, nullptr, TRUE);
   if (changed & HidePanelButton) RefreshMenuBars();

@@ -80,6 +80,8 @@ void RefreshMenuBars();
 // ---- Controls ----
 bool RegisterControlClasses();
 bool IsShellButton(HWND hwnd);
+// Puts the owner's visible top-level buttons back above the taskbar.
+void RaiseButtonsOf(HWND owner);
 
 // ---- Dialogs ----
 bool RegisterDialogClass();

@@ -32,7 +32,9 @@ class FullScreen : public ShellTest {
     info.nToolBarId = 2;
     info.hInstRes = resources.Instance();
     ASSERT_TRUE(SHCreateMenuBar(&info));
+    bar = info.hwndMB;
   }
+  HWND bar = nullptr;
   int Dark(const RECT& r) { return CountPixels(r, shell::DarkFace); }
   int Blue(const RECT& r) { return CountPixels(r, shell::EmblemBlue); }
   int Keys(const RECT& r) { return CountPixels(r, shell::DarkText); }
@@ -82,6 +84,49 @@ TEST_F(FullScreen, FollowsTheForegroundWindow) {
   EXPECT_EQ(Dark(titleBand), 0);
   DestroyWindow(owner);
   EXPECT_GT(Dark(titleBand), Area(titleBand) / 2) << "settings go with their window";
+}
+
+TEST_F(FullScreen, PushButtonsBesideTheOwnerShowAboveTheBars) {
+  auto button = [&](const wchar_t* caption, int x, int y, DWORD style) {
+    HWND b = CreateWindowExW(0, L"BUTTON", caption, BS_PUSHLIKE | style, x, y, 20, 20, owner, nullptr, nullptr, nullptr);
+    extra.push_back(b);
+    return b;
+  };
+  HWND top = button(L"T", 0, 0, 0);
+  button(L"B", 0, 300, WS_VISIBLE);
+  ShowWindow(top, SW_SHOW);
+  const RECT topFace{2, 2, 18, 18}, bottomFace{2, 302, 18, 318};
+  EXPECT_GT(CountPixels(topFace, shell::LightFace), 200);
+  EXPECT_GT(CountPixels(bottomFace, shell::LightFace), 200);
+  struct Step {
+    const char* name;
+    std::function<void()> run;
+  };
+  const Step steps[] = {
+      {"menu bar hidden and shown", [&] {
+         ShowWindow(bar, SW_HIDE);
+         ShowWindow(bar, SW_SHOW);
+       }},
+      {"taskbar hidden and back", [&] {
+         SHFullScreen(owner, SHFS_HIDETASKBAR);
+         SHFullScreen(owner, SHFS_SHOWTASKBAR);
+       }},
+      {"another window in front and back", [&] {
+         HWND other = MakeOwner(0, 0, 240, 320);
+         SetForegroundWindow(other);
+         DestroyWindow(other);
+         SetForegroundWindow(owner);
+       }},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.name);
+    s.run();
+    EXPECT_GT(CountPixels(topFace, shell::LightFace), 200);
+    EXPECT_GT(CountPixels(bottomFace, shell::LightFace), 200);
+  }
+  Tap(10, 10);
+  ASSERT_EQ(Commands(owner).size(), 1u);
+  EXPECT_EQ(Commands(owner)[0].lParam, reinterpret_cast<LPARAM>(top)) << "the tap reaches the button, not the taskbar";
 }
 
 TEST(ActivateInfo, RefusesAWrongSizeAndKeepsThePanelPerWindow) {
