@@ -330,7 +330,13 @@ LONG_PTR SetWindowLongPtrW(HWND hwnd, int index, LONG_PTR value) {
       // Visibility stays with ShowWindow; the bit only reports it.
       w.style = (static_cast<DWORD>(value) & ~static_cast<DWORD>(WS_VISIBLE)) | (w.visible ? WS_VISIBLE : 0);
       break;
-    case GWL_EXSTYLE: w.exStyle = static_cast<DWORD>(value); break;
+    case GWL_EXSTYLE: {
+      bool wasTopmost = (w.exStyle & WS_EX_TOPMOST) != 0;
+      w.exStyle = static_cast<DWORD>(value);
+      // Moving between the layers keeps the order list layered.
+      if (wasTopmost != ((w.exStyle & WS_EX_TOPMOST) != 0) && IsTopLevel(slot)) Raise(slot);
+      break;
+    }
     case GWL_USERDATA: w.userData = value; break;
     case DWL_MSGRESULT:
     case DWL_DLGPROC:

@@ -1,6 +1,8 @@
-// WindowTestSupport.cpp: starts the window manager once for the test
+// WindowTestSupport.cpp: starts the device once for the test
 // process and implements the logging class and queue helpers.
 #include "tests/platform/window/WindowTestSupport.h"
+
+#include <cstdlib>
 
 namespace wmtest {
 
@@ -32,14 +34,32 @@ LRESULT CALLBACK LogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
 class Environment : public ::testing::Environment {
  public:
   void SetUp() override {
-    device::HostCallbacks host = {Idle, ForegroundChanged, nullptr, nullptr};
-    wm::Start(host);
+    char folder[] = "/tmp/wmtest.XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    storage = folder;
+    device::DeviceConfig config = {};
+    config.storageFolder = storage.c_str();
+    config.helpFolder = storage.c_str();
+    config.recordHelpRequests = true;
+    config.host = {Idle, ForegroundChanged, nullptr, nullptr};
+    char error[256] = {0};
+    ASSERT_TRUE(device::Start(config, error, sizeof error)) << error;
     WNDCLASSW wc = {};
     wc.lpfnWndProc = LogProc;
     wc.hbrBackground = CreateSolidBrush(LogBrushColour);
     wc.lpszClassName = LogClass();
     ASSERT_NE(RegisterClassW(&wc), 0);
+    // The tests run on a bare desktop: the shell's own windows are hidden.
+    HWND probe = CreateWindowExW(0, LogClass(), L"", 0, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+    for (HWND h = GetWindow(probe, GW_HWNDFIRST); h; h = GetWindow(h, GW_HWNDNEXT))
+      if (h != probe) ShowWindow(h, SW_HIDE);
+    DestroyWindow(probe);
+    Log().clear();
   }
+  void TearDown() override { std::system(("rm -rf '" + storage + "'").c_str()); }
+
+ private:
+  std::string storage;
 };
 
 const auto* environment = ::testing::AddGlobalTestEnvironment(new Environment);
