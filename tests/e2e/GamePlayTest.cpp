@@ -37,9 +37,8 @@ TEST_F(GamePlay, TurningTheRingAndBackRestoresTheSolvedDrum) {
 }
 
 // The button is a top-level window at screen (0, 0): in normal mode it lies
-// over the taskbar's band. Disabled while the device keeps its taskbar above
-// every program window, which covers the button there.
-TEST_F(GamePlay, DISABLED_ShuffleButtonShowsInTheTaskbarBandOnceSolvedByHand) {
+// over the taskbar's band.
+TEST_F(GamePlay, ShuffleButtonShowsInTheTaskbarBandOnceSolvedByHand) {
   ExpectRan(Play(Shot("start.png") + TurnLeft() + TurnRight() + Shot("back.png")));
   EXPECT_FALSE(Same(Picture("start.png"), Picture("back.png"), ShuffleButtonArea));
 }

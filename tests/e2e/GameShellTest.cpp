@@ -37,9 +37,8 @@ TEST_F(GameShell, FullScreenFillsTheScreenAndPlusBringsTheBarsBack) {
 
 // The "+" button is a top-level window at screen (0, 300) and is never hidden
 // again: after leaving full screen it lies over the menu bar's left end, and
-// a tap on it there repeats the same steps, which changes nothing. Disabled
-// while the device stacks the menu bar, shown last, above the button.
-TEST_F(GameShell, DISABLED_PlusButtonStaysShownAfterLeavingFullScreen) {
+// a tap on it there repeats the same steps, which changes nothing.
+TEST_F(GameShell, PlusButtonStaysShownAfterLeavingFullScreen) {
   ExpectRan(Play(Shot("start.png") + "tap \"Full\"\n" + Shot("full.png") + "tap \"+\"\n" + Shot("back.png") +
                  "tap \"+\"\n" + Shot("again.png")));
   e2e::Image start = Picture("start.png"), full = Picture("full.png"), back = Picture("back.png");
