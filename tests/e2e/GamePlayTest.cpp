@@ -37,10 +37,14 @@ TEST_F(GamePlay, TurningTheRingAndBackRestoresTheSolvedDrum) {
 }
 
 // The button is a top-level window at screen (0, 0): in normal mode it lies
-// over the taskbar's band.
+// over the taskbar's band, and a tap there shuffles.
 TEST_F(GamePlay, ShuffleButtonShowsInTheTaskbarBandOnceSolvedByHand) {
-  ExpectRan(Play(Shot("start.png") + TurnLeft() + TurnRight() + Shot("back.png")));
-  EXPECT_FALSE(Same(Picture("start.png"), Picture("back.png"), ShuffleButtonArea));
+  ExpectRan(Play(Shot("start.png") + TurnLeft() + TurnRight() + Shot("back.png") + "tap \"Shuffle\"\n" +
+                 Shot("shuffled.png")));
+  e2e::Image start = Picture("start.png"), shuffled = Picture("shuffled.png");
+  EXPECT_FALSE(Same(start, Picture("back.png"), ShuffleButtonArea));
+  for (const Area& a : NormalCorners) EXPECT_TRUE(All(shuffled, a, Green)) << "corner at " << a.left << "," << a.top;
+  EXPECT_TRUE(Same(start, shuffled, ShuffleButtonArea)) << "the button hides again";
 }
 
 TEST_F(GamePlay, NewShuffleScramblesTheSameWayForTheSameClock) {
