@@ -74,7 +74,7 @@ class HostTest : public ::testing::Test {
   std::string Script(const std::string& text, const std::string& name = "run.script");
   // Pictures to keep if the case fails.
   void KeepOnFailure(const std::string& picturePath);
-  // Runs the program / the demo with the fixed clock 12:00:00.000 (the spec's
+  // Runs the program / the demo with the fixed clock 12:00:00.000 (a case's
   // environment may set another), started in the case's folder by default.
   RunResult RunKelvor(RunSpec spec);
   RunResult RunDemo(RunSpec spec);
