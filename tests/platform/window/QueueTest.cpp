@@ -42,7 +42,6 @@ TEST_F(QueueTest, IdleComesOnlyWhenNothingIsPendingAndParentsPaintFirst) {
   RunUntilIdle();
   EXPECT_EQ(idleCalls, idleBefore + 1);
 
-  std::vector<UINT> toParent, toChild;
   std::vector<HWND> painted;
   for (const Logged& l : Log()) {
     if (l.message == WM_PAINT) painted.push_back(l.hwnd);
