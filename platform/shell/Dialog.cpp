@@ -229,6 +229,8 @@ LRESULT DefDlgProcW(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
       bool own = !hdc;
       if (own) hdc = GetDC(dialog);
       FillRect(hdc, &r, Brush(PaperFace));
+      // A dialog narrower than the screen stands out by a one-pixel frame.
+      if (r.right < DeviceScreenWidth) FrameBox(hdc, 0, 0, r.right, r.bottom, DarkLine);
       if (own) ReleaseDC(dialog, hdc);
       return 1;
     }

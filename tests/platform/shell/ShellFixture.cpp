@@ -197,16 +197,3 @@ void Module::String(int id, const char16_t* text) {
 HINSTANCE Module::Instance() { return InstanceOf(module); }
 
 }  // namespace shelltest
-namespace shelltest {
-void DumpScreen(const char* path) {
-  device::Compose();
-  FILE* f = fopen(path, "wb");
-  fprintf(f, "P6 240 320 255\n");
-  for (int i = 0; i < 240 * 320; ++i) {
-    DWORD p = device::Screen()[i];
-    unsigned char rgb[3] = {(unsigned char)(p & 255), (unsigned char)((p >> 8) & 255), (unsigned char)((p >> 16) & 255)};
-    fwrite(rgb, 1, 3, f);
-  }
-  fclose(f);
-}
-}

@@ -34,7 +34,6 @@ bool CaptionShown(const wchar_t* caption, POINT* centre = nullptr);
 DWORD Pixel(int x, int y);
 // Pixels of colour inside l..r-1, t..b-1 of the composed screen.
 int CountPixels(const RECT& box, COLORREF colour);
-void DumpScreen(const char* path);
 
 // What the modal loop does each time the device would wait for input: the
 // next step, or, when none is left, a quit that ends the loop.
