@@ -43,10 +43,14 @@ class PaintFrameTest : public GameStateTest {
 }  // namespace
 
 // Kept as one test: the back buffer and clientRect are made by the first
-// frame of the process, and this is the only test here that paints.
+// frame of the process, and this is the only test here that paints (a
+// repeated run checks only that they stay as they are).
 TEST_F(PaintFrameTest, FramesOfBothBackgroundsThroughAWindow) {
-  ASSERT_TRUE(backBufferPending) << "another test painted first";
-  EXPECT_EQ(clientRect.left | clientRect.top | clientRect.right | clientRect.bottom, 0);
+  const bool firstFrame = backBufferPending;
+  const RECT before = clientRect;
+  if (firstFrame) {
+    EXPECT_EQ(before.left | before.top | before.right | before.bottom, 0);
+  }
 
   DWORD below[DeviceScreenHeight - Top - Height];
   for (int y = Top + Height; y < DeviceScreenHeight; ++y) below[y - Top - Height] = testdevice::ScreenAt(120, y);
@@ -73,7 +77,9 @@ TEST_F(PaintFrameTest, FramesOfBothBackgroundsThroughAWindow) {
   }
 
   // Read at the first frame and never again, also when the window grows.
-  const RECT first{0, 0, DeviceScreenWidth, Height};
+  const RECT first = firstFrame ? RECT{0, 0, DeviceScreenWidth, Height} : before;
+  EXPECT_EQ(clientRect.left, first.left);
+  EXPECT_EQ(clientRect.top, first.top);
   EXPECT_EQ(clientRect.right, first.right);
   EXPECT_EQ(clientRect.bottom, first.bottom);
   EXPECT_FALSE(backBufferPending);
@@ -81,6 +87,6 @@ TEST_F(PaintFrameTest, FramesOfBothBackgroundsThroughAWindow) {
   ASSERT_NE(buffer, nullptr);
   MoveWindow(window, 0, 0, DeviceScreenWidth, DeviceScreenHeight, FALSE);
   Paint();
-  EXPECT_EQ(clientRect.bottom, Height);
+  EXPECT_EQ(clientRect.bottom, first.bottom);
   EXPECT_EQ(backBuffer, buffer);
 }
