@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdlib>
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -16,17 +17,24 @@ namespace testdevice {
 
 inline void Idle(void*) {}
 
+inline char storageFolder[] = "/tmp/kelvor-play-test-XXXXXX";
+inline void RemoveStorageFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(storageFolder, ignored);
+}
+
 // True once the device runs; reports why not otherwise.
 inline bool Start() {
   static bool started = false;
   static bool tried = false;
   if (tried) return started;
   tried = true;
-  static char folder[] = "/tmp/kelvor-play-test-XXXXXX";
-  if (mkdtemp(folder) == nullptr) {
+  if (mkdtemp(storageFolder) == nullptr) {
     ADD_FAILURE() << "cannot make a storage folder";
     return false;
   }
+  std::atexit(RemoveStorageFolder);
+  const char* folder = storageFolder;
   device::DeviceConfig config{};
   config.storageFolder = folder;
   config.helpFolder = folder;
