@@ -55,6 +55,9 @@ class PeerSocket : public ::testing::Test {
     folder = root + "/device";
     ASSERT_EQ(mkdir(runtime.c_str(), 0700), 0);
     ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    const char* outer = std::getenv("XDG_RUNTIME_DIR");
+    hadRuntime = outer != nullptr;
+    if (outer) outerRuntime = outer;
     setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
   }
 
@@ -62,6 +65,10 @@ class PeerSocket : public ::testing::Test {
     StopFirst();
     host::ClosePeers();
     std::system(("rm -rf " + root).c_str());
+    if (hadRuntime)
+      setenv("XDG_RUNTIME_DIR", outerRuntime.c_str(), 1);
+    else
+      unsetenv("XDG_RUNTIME_DIR");
   }
 
   // A first device in a child process, owning folder and showing one
@@ -110,7 +117,8 @@ class PeerSocket : public ::testing::Test {
     close(raisedFd);
   }
 
-  std::string root, runtime, folder;
+  std::string root, runtime, folder, outerRuntime;
+  bool hadRuntime = false;
   pid_t first = -1;
   int stopFirst = -1, raisedFd = -1;
 };
