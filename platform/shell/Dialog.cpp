@@ -133,12 +133,6 @@ bool DialogWantsOk(HWND hwnd) {
   return false;
 }
 
-bool IsShellDialog(HWND hwnd) {
-  for (DialogRecord& d : dialogs)
-    if (d.used && d.hwnd == hwnd && hwnd) return true;
-  return false;
-}
-
 }  // namespace shell
 
 INT_PTR DialogBoxIndirectParamW(HINSTANCE instance, const DLGTEMPLATE* dialogTemplate, HWND owner,
@@ -240,12 +234,6 @@ LRESULT DefDlgProcW(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_COMMAND:
       return 0;
-    case WM_DEVICE_FINDCAPTION: {
-      auto* query = reinterpret_cast<wm::CaptionQuery*>(lParam);
-      for (HWND c = GetWindow(dialog, GW_CHILD); c && query && !query->matched; c = GetWindow(c, GW_HWNDNEXT))
-        if (IsWindowVisible(c)) SendMessageW(c, WM_DEVICE_FINDCAPTION, 0, lParam);
-      return 0;
-    }
   }
   return DefWindowProcW(dialog, message, wParam, lParam);
 }

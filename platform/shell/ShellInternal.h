@@ -89,6 +89,5 @@ bool RegisterDialogClass();
 HFONT DialogFontOf(HWND dialog);
 // True when the dialog asked for the taskbar's "ok" button.
 bool DialogWantsOk(HWND hwnd);
-bool IsShellDialog(HWND hwnd);
 
 }  // namespace shell
