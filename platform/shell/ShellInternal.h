@@ -78,7 +78,9 @@ bool RegisterMenuBarClasses();
 void RefreshMenuBars();
 
 // ---- Controls ----
+// "STATIC" and "BUTTON".
 bool RegisterControlClasses();
+bool RegisterButtonClass();
 bool IsShellButton(HWND hwnd);
 // Puts the owner's visible top-level buttons back above the taskbar.
 void RaiseButtonsOf(HWND owner);

@@ -66,8 +66,6 @@ LRESULT CALLBACK StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
 
 }  // namespace
 
-bool RegisterButtonClass();
-
 bool RegisterControlClasses() {
   WNDCLASSW wc{};
   wc.lpfnWndProc = StaticProc;
