@@ -156,10 +156,13 @@ void OpenPopup(HWND bar, HWND target, const Popup* items, int x, int bottom, int
 void ClosePopup() {
   if (!open.hwnd) return;
   HWND hwnd = open.hwnd;
+  HWND bar = open.bar;
   open.closing = true;
   if (GetCapture() == hwnd) ReleaseCapture();
   DestroyWindow(hwnd);
   open = OpenMenu{nullptr, nullptr, nullptr, nullptr, -1, 0, -1, false, false};
+  // The bar draws its open drop-down pressed; it is released now.
+  if (bar) InvalidateRect(bar, nullptr, FALSE);
 }
 
 int OpenPopupTag(HWND bar) { return open.hwnd && open.bar == bar ? open.tag : -1; }

@@ -139,9 +139,14 @@ TEST_F(MenuBar, DropDownOpensItsPopupAboveTheBarAndAnItemSendsItsId) {
   EXPECT_LT(second.y, 294);
   EXPECT_FALSE(CaptionShown(L"Yes"));
   EXPECT_TRUE(CommandIds().empty()) << "the drop-down button itself sends nothing";
+  POINT open;
+  ASSERT_TRUE(CaptionShown(L"Open", &open));
+  const RECT openBox{open.x - 8, 296, open.x + 8, 320};
+  EXPECT_GT(CountPixels(openBox, shell::DarkFace), 0) << "the open drop-down is drawn pressed";
   Tap(second.x, second.y);
   EXPECT_EQ(CommandIds(), (std::vector<int>{602}));
   EXPECT_FALSE(CaptionShown(L"Second")) << "the pop-up closes";
+  EXPECT_EQ(CountPixels(openBox, shell::DarkFace), 0) << "and its button is drawn released again";
 
   TapCaption(L"Stop");
   TapCaption(L"Yes");
