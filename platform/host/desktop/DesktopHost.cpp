@@ -341,8 +341,13 @@ int RunDesktop(const Options& options, const char* storageFolder, Script* script
     Fail(noDisplay, nullptr);
     return 1;
   }
-  // The program decides about closing; the screensaver may run.
+  // The program decides about closing; the screensaver may run. The window
+  // surface is the display's own: a renderer behind it would recreate the
+  // window at the first frame and bring in a graphics library for a copy.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // A press that also focuses the window is a stylus press all the same.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     Fail(noDisplay, SDL_GetError());

@@ -3,6 +3,7 @@
 // link through which the second device reaches the first one's windows.
 #include "platform/host/peer/PeerSocket.h"
 
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 #include "platform/Device.h"
 #include "platform/host/names/HostNames.h"
@@ -143,6 +145,29 @@ bool Listen() {
   return true;
 }
 
+// A device ended by a signal takes its socket's name with it, so the next
+// device on the folder need not find it stale. Only signals nobody else
+// handles are taken over.
+void RemoveSocketAndEnd(int signal) {
+  struct stat info;
+  if (lstat(socketPath, &info) == 0 && info.st_ino == listenInode) unlink(socketPath);
+  struct sigaction standard{};
+  standard.sa_handler = SIG_DFL;
+  sigaction(signal, &standard, nullptr);
+  raise(signal);
+}
+
+void RemoveSocketOnSignals() {
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    struct sigaction previous{};
+    if (sigaction(signal, nullptr, &previous) != 0 || previous.sa_handler != SIG_DFL) continue;
+    struct sigaction handler{};
+    handler.sa_handler = RemoveSocketAndEnd;
+    sigemptyset(&handler.sa_mask);
+    sigaction(signal, &handler, nullptr);
+  }
+}
+
 }  // namespace
 
 PeerRole ConnectPeers(const char* storageFolder) {
@@ -168,6 +193,7 @@ PeerRole ConnectPeers(const char* storageFolder) {
     }
     if (Listen()) {
       std::atexit(ClosePeers);
+      RemoveSocketOnSignals();
       return PeerRole::First;
     }
     if (errno != EADDRINUSE) return PeerRole::Alone;
@@ -195,6 +221,7 @@ void ClosePeers() {
   if (lstat(socketPath, &info) == 0 && info.st_ino == listenInode) unlink(socketPath);
   close(listenFd);
   listenFd = -1;
+  listenInode = 0;
 }
 
 }  // namespace host

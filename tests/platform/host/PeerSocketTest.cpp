@@ -163,6 +163,19 @@ TEST_F(PeerSocket, SocketLeftByAnEndedDeviceIsTakenOver) {
   EXPECT_EQ(SocketsIn(runtime), 0);
 }
 
+TEST_F(PeerSocket, DeviceEndedByASignalTakesItsSocketAlong) {
+  StartFirst();
+  ASSERT_EQ(SocketsIn(runtime), 1);
+  kill(first, SIGTERM);
+  int status = 0;
+  waitpid(first, &status, 0);
+  first = -1;
+  close(stopFirst);
+  close(raisedFd);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+  EXPECT_EQ(SocketsIn(runtime), 0);
+}
+
 TEST_F(PeerSocket, WithoutARuntimeFolderTheSocketLivesInAPrivateTemporaryFolder) {
   unsetenv("XDG_RUNTIME_DIR");
   ASSERT_EQ(host::ConnectPeers(folder.c_str()), host::PeerRole::First);
