@@ -100,7 +100,4 @@ void SetPeerLink(const PeerLink* link);
 DWORD FindWindowForPeer(LPCWSTR className, LPCWSTR title);
 bool SetForegroundForPeer(DWORD peerWindow);
 
-// The fixed time the clock reports, when the host sets one (run-time
-// configuration read before static initialisation ends is taken from the
-// environment variable named by clockVariable, see Clock).
 }  // namespace device

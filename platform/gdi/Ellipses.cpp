@@ -52,14 +52,7 @@ Span RowSpan(int l, int t, int r, int b, int y) {
 
 BOOL Ellipse(HDC hdc, int left, int top, int right, int bottom) {
   gdi::Target t;
-  if (!gdi::Resolve(hdc, &t)) return gdi::IsContext(hdc);
-  if (left > right) { int s = left; left = right; right = s; }
-  if (top > bottom) { int s = top; top = bottom; bottom = s; }
-  left += t.origin.x;
-  right += t.origin.x;
-  top += t.origin.y;
-  bottom += t.origin.y;
-  if (left >= right || top >= bottom) return TRUE;
+  if (!gdi::SurfaceBox(hdc, &t, &left, &top, &right, &bottom)) return gdi::IsContext(hdc);
   gdi::Mix pen, brush;
   const bool outline = gdi::PenMix(hdc, &pen);
   const bool fill = gdi::BrushMix(hdc, &brush);

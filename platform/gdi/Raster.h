@@ -1,6 +1,19 @@
 // Raster.h: the pixel loops under every primitive: a binary raster
 // operation reduced to two masks, spans and single pixels. Callers must do
 // clipping.
+//
+// Which pixels each primitive covers (logical coordinates, every pixel once):
+// - Rectangle(l, t, r, b): columns l..r-1 of rows t..b-1; the outline is the
+//   first and last of those rows and columns, the fill the rest.
+// - Ellipse(l, t, r, b): the pixels whose centres (x + 0.5, y + 0.5) lie in
+//   the ellipse inscribed in that box; the outline is each covered pixel with
+//   an uncovered one beside, above or below it, the fill the rest.
+// - Polygon: pixel (x, y) is filled when the point (x, y) is inside by the
+//   alternate (even-odd) rule, points on a left or top edge inside and on a
+//   right or bottom edge outside; the outline is a one-pixel line through
+//   every vertex, closed by an edge from the last point back to the first.
+// - LineTo: a one-pixel line from the current position, its end excluded.
+// - FillRect: like Rectangle's box, all brush, no outline, always copied.
 #pragma once
 
 #include "platform/Base.h"
@@ -58,6 +71,10 @@ inline void ClippedPixel(const Target& t, int x, int y, Mix mix) {
 // A one-pixel line in surface space from (x0, y0) towards (x1, y1); the
 // last point is drawn only when includeLast.
 void MixLine(const Target& t, int x0, int y0, int x1, int y1, bool includeLast, Mix mix);
+
+// Turns the box of a Rectangle or Ellipse call into surface pixels, corners
+// put in order; false when the context draws nowhere or the box is empty.
+bool SurfaceBox(HDC hdc, Target* t, int* left, int* top, int* right, int* bottom);
 
 // The context's pen and brush as mixes, and whether each draws at all.
 bool PenMix(HDC hdc, Mix* mix);

@@ -43,18 +43,22 @@ void MixLine(const Target& t, int x0, int y0, int x1, int y1, bool includeLast, 
   }
 }
 
+bool SurfaceBox(HDC hdc, Target* t, int* left, int* top, int* right, int* bottom) {
+  if (!Resolve(hdc, t)) return false;
+  if (*left > *right) { int s = *left; *left = *right; *right = s; }
+  if (*top > *bottom) { int s = *top; *top = *bottom; *bottom = s; }
+  *left += t->origin.x;
+  *right += t->origin.x;
+  *top += t->origin.y;
+  *bottom += t->origin.y;
+  return *left < *right && *top < *bottom;
+}
+
 }  // namespace gdi
 
 BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom) {
   gdi::Target t;
-  if (!gdi::Resolve(hdc, &t)) return gdi::IsContext(hdc);
-  if (left > right) { int s = left; left = right; right = s; }
-  if (top > bottom) { int s = top; top = bottom; bottom = s; }
-  left += t.origin.x;
-  right += t.origin.x;
-  top += t.origin.y;
-  bottom += t.origin.y;
-  if (left >= right || top >= bottom) return TRUE;
+  if (!gdi::SurfaceBox(hdc, &t, &left, &top, &right, &bottom)) return gdi::IsContext(hdc);
   gdi::Mix pen, brush;
   const bool outline = gdi::PenMix(hdc, &pen);
   const bool fill = gdi::BrushMix(hdc, &brush);

@@ -38,14 +38,19 @@ bool Scale(const char* text, int* scale) {
 }  // namespace
 
 const char* UsageText() {
-  return "usage: kelvor [--scale N] [--script FILE] [--device-root DIR]\n"
-         "       kelvor --headless [--script FILE] [--screenshot OUT.png] [--device-root DIR]\n"
-         "  --scale N          show the device screen N times enlarged (1..16)\n"
-         "  --script FILE      play the input commands of FILE\n"
-         "  --headless         run without a display\n"
-         "  --screenshot FILE  save the device screen as PNG when the script ends\n"
-         "  --device-root DIR  the device's storage folder (created if missing)\n"
-         "  --help             show this text\n";
+  static char text[1024];
+  const char* name = hostnames::programName;
+  std::snprintf(text, sizeof text,
+                "usage: %s [--scale N] [--script FILE] [--device-root DIR]\n"
+                "       %s --headless [--script FILE] [--screenshot OUT.png] [--device-root DIR]\n"
+                "  --scale N          show the device screen N times enlarged (1..16)\n"
+                "  --script FILE      play the input commands of FILE\n"
+                "  --headless         run without a display\n"
+                "  --screenshot FILE  save the device screen as PNG when the script ends\n"
+                "  --device-root DIR  the device's storage folder (created if missing)\n"
+                "  --help             show this text\n",
+                name, name);
+  return text;
 }
 
 ParseResult ParseOptions(int argc, char** argv, Options* options, char* error, int errorCapacity) {

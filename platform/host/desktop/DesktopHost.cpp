@@ -4,9 +4,7 @@
 #include "platform/host/desktop/DesktopHost.h"
 
 #include <SDL.h>
-#include <unistd.h>
 
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -318,21 +316,6 @@ bool HasDisplay() {
   return false;
 }
 
-// Help pages are installed beside the executable.
-void ExecutableFolder(char* out, int capacity) {
-  ssize_t length = readlink("/proc/self/exe", out, capacity - 1);
-  if (length <= 0) {
-    std::snprintf(out, capacity, ".");
-    return;
-  }
-  out[length] = 0;
-  char* slash = std::strrchr(out, '/');
-  if (slash == out)
-    out[1] = 0;
-  else if (slash)
-    *slash = 0;
-}
-
 }  // namespace
 
 int RunDesktop(const Options& options, const char* storageFolder, Script* script) {
@@ -359,13 +342,7 @@ int RunDesktop(const Options& options, const char* storageFolder, Script* script
   desktop.peerEvent = SDL_RegisterEvents(1);
   if (desktop.peerEvent != static_cast<Uint32>(-1)) StartPeerListener(WakeForPeer, nullptr);
 
-  static char executableFolder[PATH_MAX];
-  const char* helpFolder = options.helpFolder;
-  if (!helpFolder) {
-    ExecutableFolder(executableFolder, sizeof executableFolder);
-    helpFolder = executableFolder;
-  }
-  device::DeviceConfig config{storageFolder, helpFolder, false, {Idle, ForegroundChanged, Raise, nullptr}};
+  device::DeviceConfig config{storageFolder, options.helpFolder, false, {Idle, ForegroundChanged, Raise, nullptr}};
   char error[256];
   int code = 1;
   if (device::Start(config, error, sizeof error)) {
