@@ -152,11 +152,7 @@ void RaiseButtonsOf(HWND owner) {
 }
 
 bool RegisterButtonClass() {
-  WNDCLASSW wc{};
-  wc.lpfnWndProc = ButtonProc;
-  wc.hbrBackground = Brush(LightFace);
-  wc.lpszClassName = L"BUTTON";
-  return RegisterClassW(&wc) != 0;
+  return RegisterShellClass(L"BUTTON", ButtonProc, LightFace);
 }
 
 }  // namespace shell

@@ -113,11 +113,7 @@ LRESULT CALLBACK DialogWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
 }  // namespace
 
 bool RegisterDialogClass() {
-  WNDCLASSW wc{};
-  wc.lpfnWndProc = DialogWindowProc;
-  wc.hbrBackground = Brush(PaperFace);
-  wc.lpszClassName = dialogClass;
-  return RegisterClassW(&wc) != 0;
+  return RegisterShellClass(dialogClass, DialogWindowProc, PaperFace);
 }
 
 HFONT DialogFontOf(HWND dialog) {

@@ -188,11 +188,7 @@ LRESULT CALLBACK BarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
 }  // namespace
 
 bool RegisterMenuBarClasses() {
-  WNDCLASSW wc{};
-  wc.lpfnWndProc = BarProc;
-  wc.hbrBackground = Brush(LightFace);
-  wc.lpszClassName = barClass;
-  return RegisterClassW(&wc) != 0 && RegisterPopupClass();
+  return RegisterShellClass(barClass, BarProc, LightFace) && RegisterPopupClass();
 }
 
 void RefreshMenuBars() {

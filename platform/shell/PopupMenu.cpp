@@ -121,11 +121,7 @@ LRESULT CALLBACK PopupProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
 }  // namespace
 
 bool RegisterPopupClass() {
-  WNDCLASSW wc{};
-  wc.lpfnWndProc = PopupProc;
-  wc.hbrBackground = Brush(PaperFace);
-  wc.lpszClassName = popupClass;
-  return RegisterClassW(&wc) != 0;
+  return RegisterShellClass(popupClass, PopupProc, PaperFace);
 }
 
 void OpenPopup(HWND bar, HWND target, const Popup* items, int x, int bottom, int tag) {

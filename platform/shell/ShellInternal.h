@@ -49,6 +49,11 @@ int TextWidth(HDC hdc, HFONT font, LPCWSTR text);
 void DrawEmblem(HDC hdc, const RECT& box);
 void DrawKeyboardGlyph(HDC hdc, const RECT& box, COLORREF ink);
 
+// ---- Classes ----
+// Registers one of the shell's classes: its procedure and the face colour
+// that erasing fills with.
+bool RegisterShellClass(LPCWSTR name, WNDPROC proc, COLORREF face);
+
 // ---- Text ----
 bool SameText(LPCWSTR a, LPCWSTR b);
 void CopyText(WCHAR* out, int capacity, LPCWSTR text);

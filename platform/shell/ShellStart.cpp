@@ -22,6 +22,14 @@ bool Fail(char* error, int capacity, const char* what) {
 
 }  // namespace
 
+bool RegisterShellClass(LPCWSTR name, WNDPROC proc, COLORREF face) {
+  WNDCLASSW wc{};
+  wc.lpfnWndProc = proc;
+  wc.hbrBackground = Brush(face);
+  wc.lpszClassName = name;
+  return RegisterClassW(&wc) != 0;
+}
+
 bool Start(char* error, int errorCapacity) {
   MakeLook();
   if (!BarFont()) return Fail(error, errorCapacity, "cannot make the bar font");

@@ -67,11 +67,7 @@ LRESULT CALLBACK StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
 }  // namespace
 
 bool RegisterControlClasses() {
-  WNDCLASSW wc{};
-  wc.lpfnWndProc = StaticProc;
-  wc.hbrBackground = Brush(PaperFace);
-  wc.lpszClassName = L"STATIC";
-  return RegisterClassW(&wc) != 0 && RegisterButtonClass();
+  return RegisterShellClass(L"STATIC", StaticProc, PaperFace) && RegisterButtonClass();
 }
 
 }  // namespace shell

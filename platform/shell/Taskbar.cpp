@@ -116,11 +116,7 @@ LRESULT CALLBACK TaskbarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
 HWND Taskbar() { return taskbar; }
 
 bool MakeTaskbar() {
-  WNDCLASSW wc{};
-  wc.lpfnWndProc = TaskbarProc;
-  wc.hbrBackground = Brush(DarkFace);
-  wc.lpszClassName = taskbarClass;
-  if (!RegisterClassW(&wc)) return false;
+  if (!RegisterShellClass(taskbarClass, TaskbarProc, DarkFace)) return false;
   taskbar = CreateWindowExW(WS_EX_TOPMOST | WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW, taskbarClass, L"",
                             WS_POPUP | WS_VISIBLE, 0, 0, DeviceScreenWidth, TaskbarHeight, nullptr, nullptr,
                             nullptr, nullptr);
