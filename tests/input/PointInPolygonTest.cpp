@@ -17,6 +17,10 @@ const Polygon Diamond = {{20, 10}, {30, 20}, {20, 30}, {10, 20}};
 const Polygon Ell = {{10, 10}, {30, 10}, {30, 20}, {40, 20}, {40, 30}, {10, 30}};
 // Its left edge runs from (14, 0) to (0, 18) through (7, 9).
 const Polygon Slanted = {{14, 0}, {0, 18}, {30, 18}};
+// Squares wholly below y 400 and wholly above y -400. The band a point must
+// lie in always spans -400..400, so a point on their nearer edge is inside.
+const Polygon FarBelow = {{10, 500}, {30, 500}, {30, 600}, {10, 600}};
+const Polygon FarAbove = {{10, -600}, {30, -600}, {30, -500}, {10, -500}};
 
 }  // namespace
 
@@ -45,6 +49,8 @@ TEST(PointInPolygon, FollowsTheEdgeRulesInOrder) {
       {"slanted edge, crossing left of the point", &Slanted, 8, 9, true},
       {"slanted edge, crossing rounds below 7", &Slanted, 7, 9, true},
       {"slanted edge, left of the crossing", &Slanted, 6, 9, false},
+      {"near edge of a face wholly below y 400", &FarBelow, 20, 500, true},
+      {"near edge of a face wholly above y -400", &FarAbove, 20, -500, true},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(PointInPolygon(c.polygon->data(), static_cast<int>(c.polygon->size()), c.x, c.y), c.inside)

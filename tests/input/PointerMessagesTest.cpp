@@ -60,9 +60,14 @@ TEST_F(PointerMessagesTest, PressDragReleaseOnABallMakesOneMove) {
   EXPECT_EQ(dragMode, DragBall);
   EXPECT_EQ(puzzleGame.selectedRing, 1);
   EXPECT_TRUE(Invalid());
-  UpdateWindow(window);
 
-  EXPECT_EQ(OnPointerMove(window, At(p.x - 6, p.y)), 0);
+  // Too short to act, but the frame is painted into the area the press left invalid.
+  EXPECT_EQ(OnPointerMove(window, At(p.x - 2, p.y)), 0);
+  EXPECT_EQ(dragMode, DragBall);
+  EXPECT_EQ(ballSlot[1], 1);
+  EXPECT_FALSE(Invalid());
+
+  OnPointerMove(window, At(p.x - 6, p.y));
   EXPECT_EQ(ballSlot[1], 6);  // one step, column A to B
   EXPECT_EQ(dragMode, DragNone);
   EXPECT_FALSE(Invalid());    // the frame was painted at once
