@@ -13,15 +13,21 @@ constexpr DWORD HideBars = SHFS_HIDETASKBAR | SHFS_HIDESIPBUTTON | SHFS_HIDESTAR
 constexpr DWORD ShowBars = SHFS_SHOWTASKBAR | SHFS_SHOWSIPBUTTON | SHFS_SHOWSTARTICON;
 // After leaving full screen the band is two rows taller than at start-up.
 constexpr int NormalHeightAfterLeaving = 270;
+
+// The "+" up, the menu bar and the shell's bars hidden, the window over the
+// whole screen.
+void CoverTheScreen(HWND hwnd) {
+  ShowWindow(exitFullScreenButton, SW_SHOW);
+  ShowWindow(menuBar, SW_HIDE);
+  SHFullScreen(hwnd, HideBars);
+  MoveWindow(hwnd, 0, 0, DeviceScreenWidth, DeviceScreenHeight, FALSE);
+}
 }  // namespace
 
 void EnterFullScreen(HWND hwnd) {
   fullScreen = 1;
   viewHeight = DeviceScreenHeight;
-  ShowWindow(exitFullScreenButton, SW_SHOW);
-  ShowWindow(menuBar, SW_HIDE);
-  SHFullScreen(hwnd, HideBars);
-  MoveWindow(hwnd, 0, 0, DeviceScreenWidth, DeviceScreenHeight, FALSE);
+  CoverTheScreen(hwnd);
   RebuildView(puzzleGame);
 }
 
@@ -37,8 +43,5 @@ void LeaveFullScreen(HWND hwnd) {
 void ReapplyFullScreen(HWND hwnd) {
   if (!reapplyFullScreen || !fullScreen) return;
   reapplyFullScreen = 0;
-  ShowWindow(exitFullScreenButton, SW_SHOW);
-  ShowWindow(menuBar, SW_HIDE);
-  SHFullScreen(hwnd, HideBars);
-  MoveWindow(hwnd, 0, 0, DeviceScreenWidth, DeviceScreenHeight, FALSE);
+  CoverTheScreen(hwnd);
 }

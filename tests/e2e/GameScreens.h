@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,9 @@ inline bool All(const e2e::Image& image, Area area, e2e::Rgb colour) {
 }
 
 inline std::string Show(e2e::Rgb c) {
-  return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
+  char text[24];
+  std::snprintf(text, sizeof text, "(%d,%d,%d)", c.r, c.g, c.b);
+  return text;
 }
 
 // Runs build/kelvor --headless on a script whose "shot NAME" lines save

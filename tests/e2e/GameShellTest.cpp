@@ -61,7 +61,21 @@ TEST_F(GameShell, AboutOpensInFullScreenToo) {
   e2e::Image full = Picture("full.png"), about = Picture("about.png"), closed = Picture("closed.png");
   const Area game{20, 26, 240, 294};
   EXPECT_FALSE(Same(full, about, game));
-  EXPECT_TRUE(Same(full, closed, game));
+  EXPECT_TRUE(full == closed) << "back over the whole screen with the bars hidden";
+}
+
+// While About is open the game takes no taps on its own buttons and no keys:
+// the Shuffle button shown over the taskbar stays inert and Ctrl+Q does not
+// end the run; once ok ends the dialog the solved drum shows unchanged.
+TEST_F(GameShell, AboutHoldsTheGameStillWhileOpen) {
+  ExpectRan(Play(TurnLeft() + TurnRight() + Shot("solved.png") + "key ctrl+a\n" + "tap \"Shuffle\"\n" +
+                 "key ctrl+q\n" + Shot("about.png") + "tap \"ok\"\n" + Shot("closed.png")));
+  e2e::Image solved = Picture("solved.png"), about = Picture("about.png"), closed = Picture("closed.png");
+  const Area client{0, 26, 240, 294};
+  EXPECT_FALSE(All(solved, ShuffleButtonArea, Blue)) << "the Shuffle button is up before About";
+  EXPECT_TRUE(All(solved, Area{230, 30, 239, 40}, Blue)) << "solved background";
+  EXPECT_FALSE(Same(solved, about, client)) << "the dialog covers the game";
+  EXPECT_TRUE(Same(solved, closed, client)) << "still solved, not shuffled";
 }
 
 TEST_F(GameShell, CtrlQAndQuitYesEndWithZeroButQuitNoDoesNot) {

@@ -78,6 +78,72 @@ TEST(StartUp, SecondInstanceBringsTheFirstForwardAndTouchesNothing) {
   std::ofstream(LogPath(), std::ios::binary | std::ios::trunc);
 }
 
+// Both ways out leave the quit message with code 0 in the queue; this takes it.
+bool TakeQuit(WPARAM* code) {
+  MSG msg{};
+  if (!PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) return false;
+  *code = msg.wParam;
+  return true;
+}
+
+TEST(Quit, YesPostsTheQuitMessageAndDestroysNothing) {
+  EXPECT_EQ(Command(40025), 0);
+  WPARAM code = 99;
+  ASSERT_TRUE(TakeQuit(&code));
+  EXPECT_EQ(code, 0u);
+  EXPECT_TRUE(IsWindow(mainWindow));
+  EXPECT_TRUE(IsWindow(menuBar));
+}
+
+// The close command runs on a stand-in window whose procedure records what
+// reaches it and hands everything on to the main window procedure, so that
+// the real main window and menu bar survive the test.
+struct Received {
+  UINT message;
+  WPARAM wParam;
+  LPARAM lParam;
+  bool operator==(const Received&) const = default;
+};
+std::vector<Received> closeProbeLog;
+bool closeProbeForwards = false;
+
+LRESULT CALLBACK CloseProbeProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (!closeProbeForwards) return DefWindowProcW(hwnd, message, wParam, lParam);
+  if (message == WM_ACTIVATE || message == WM_CLOSE || message == WM_DESTROY)
+    closeProbeLog.push_back({message, wParam, lParam});
+  return MainWindowProc(hwnd, message, wParam, lParam);
+}
+
+TEST(Quit, CloseCommandDeactivatesThenClosesAndDestructionPostsQuit) {
+  WNDCLASSW wc{};
+  wc.lpfnWndProc = CloseProbeProc;
+  wc.lpszClassName = L"CloseProbe";
+  RegisterClassW(&wc);
+  HWND probe = CreateWindowExW(0, L"CloseProbe", L"", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  HWND standInBar = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(probe, nullptr);
+  ASSERT_NE(standInBar, nullptr);
+  HWND realBar = menuBar;
+  menuBar = standInBar;
+  reapplyFullScreen = 0;
+  closeProbeLog.clear();
+  closeProbeForwards = true;
+
+  EXPECT_EQ(MainWindowProc(probe, WM_COMMAND, 1, 0), 0);
+  closeProbeForwards = false;
+  menuBar = realBar;
+
+  const LPARAM self = reinterpret_cast<LPARAM>(probe);
+  EXPECT_EQ(closeProbeLog, (std::vector<Received>{{WM_ACTIVATE, WA_INACTIVE, self}, {WM_CLOSE, 0, 0}, {WM_DESTROY, 0, 0}}));
+  EXPECT_EQ(reapplyFullScreen, 1) << "the deactivation ran the activation case";
+  EXPECT_FALSE(IsWindow(probe)) << "default processing of the close request destroys the window";
+  EXPECT_FALSE(IsWindow(standInBar)) << "the destruction takes the menu bar with it";
+  WPARAM code = 99;
+  ASSERT_TRUE(TakeQuit(&code));
+  EXPECT_EQ(code, 0u);
+  EXPECT_TRUE(IsWindow(mainWindow));
+}
+
 struct ModeView {
   std::string window;
   int viewHeight;
