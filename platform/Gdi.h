@@ -37,9 +37,10 @@
 // - Text: the device's one face (DejaVu Sans) at the cell heights the
 //   library pre-renders (9..16, 18, 20, 24 pixels; CreateFontW takes the
 //   nearest; weights from 600 up are bold). SYSTEM_FONT is bold and
-//   DEFAULT_GUI_FONT regular, both 13 pixels high. Glyph coverage is blended
-//   over the pixels in the text colour; in OPAQUE mode the text's cells are
-//   first filled with the background colour. (x, y) of ExtTextOutW is the
+//   DEFAULT_GUI_FONT regular, both 13 pixels high. Glyphs are hinted to
+//   whole pixels and drawn in the text colour without grey edges; in
+//   OPAQUE mode the text's cells are first filled with the background
+//   colour. (x, y) of ExtTextOutW is the
 //   top-left of the first cell. Code points without a glyph show as '?'.
 // - DrawTextW: without DT_SINGLELINE, lines break at line feeds and wrap
 //   between words to the rectangle's width (a word wider than that breaks

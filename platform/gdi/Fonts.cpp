@@ -93,13 +93,17 @@ bool RenderFont(FT_Face face, bool embolden, int cell, bool bold, Font* font) {
     Glyph& g = font->glyphs[slot];
     g = Glyph{};
     g.offset = glyphStoreUsed;
-    if (FT_Load_Char(face, CodeOfSlot(slot), FT_LOAD_DEFAULT) != 0) continue;  // an empty glyph
+    // Hinted to whole pixels and drawn without grey edges: the crisp text of
+    // a small handheld screen.
+    if (FT_Load_Char(face, CodeOfSlot(slot), FT_LOAD_TARGET_MONO) != 0) continue;  // an empty glyph
     if (embolden) FT_GlyphSlot_Embolden(face->glyph);
-    if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) continue;
+    if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_MONO) != 0) continue;
     const FT_Bitmap& b = face->glyph->bitmap;
     const int w = static_cast<int>(b.width), h = static_cast<int>(b.rows);
     if (glyphStoreUsed + w * h > glyphStoreBytes) return false;
-    for (int y = 0; y < h; ++y) std::memcpy(glyphStore + glyphStoreUsed + y * w, b.buffer + y * b.pitch, static_cast<std::size_t>(w));
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        glyphStore[glyphStoreUsed + y * w + x] = (b.buffer[y * b.pitch + x / 8] & (0x80 >> (x % 8))) ? 255 : 0;
     glyphStoreUsed += w * h;
     g.left = static_cast<short>(face->glyph->bitmap_left);
     g.top = static_cast<short>(face->glyph->bitmap_top);

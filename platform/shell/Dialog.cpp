@@ -11,8 +11,9 @@ namespace {
 
 constexpr WCHAR dialogClass[] = L"Dialog";
 constexpr int MaxDialogs = 4;
-// Point sizes are taken at the device's 96 pixels to the inch.
-constexpr int PixelsPerInch = 96;
+// The device's dialog font, a 13-pixel cell, is its 8-point size; a
+// template's point size scales from it.
+constexpr int DialogCellAt8Points = 13;
 // Without a size, a template is read no further than this.
 constexpr DWORD UnknownTemplateSize = 0x10000;
 
@@ -145,7 +146,7 @@ INT_PTR DialogBoxIndirectParamW(HINSTANCE instance, const DLGTEMPLATE* dialogTem
   if (!record) return -1;
   owner = TopLevelOf(owner);
 
-  int fontHeight = spec.hasFont ? (spec.pointSize * PixelsPerInch + 36) / 72 : 0;
+  int fontHeight = spec.hasFont ? (spec.pointSize * DialogCellAt8Points + 4) / 8 : 0;
   HFONT font = fontHeight > 0 ? FontOfHeight(fontHeight) : BarFont();
   BaseUnits u = UnitsOf(font);
   POINT origin{0, 0};

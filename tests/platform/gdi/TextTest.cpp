@@ -138,13 +138,13 @@ TEST_F(Text, DrawnTextKeepsToItsRectangleAndAlignment) {
   }
 }
 
-TEST_F(Text, GlyphsBlendInTheTextColourAndOpaqueModeFillsTheCell) {
+TEST_F(Text, GlyphsAreCrispInTheTextColourAndOpaqueModeFillsTheCell) {
   Canvas c(60, 20);
   SelectObject(c.dc, GetStockObject(DEFAULT_GUI_FONT));
   SetTextColor(c.dc, red);
   SetBkMode(c.dc, TRANSPARENT);
   ExtTextOutW(c.dc, 2, 2, 0, nullptr, L"Wave", 4, nullptr);
-  // Every pixel lies between paper and red: (255, v, v).
+  // Glyphs are crisp: every pixel is paper or the text colour.
   int full = 0, partial = 0;
   for (int y = 0; y < 20; ++y)
     for (int x = 0; x < 60; ++x) {
@@ -155,7 +155,7 @@ TEST_F(Text, GlyphsBlendInTheTextColourAndOpaqueModeFillsTheCell) {
       else if (p != paper) ++partial;
     }
   EXPECT_GT(full, 0);
-  EXPECT_GT(partial, 0);
+  EXPECT_EQ(partial, 0);
   // Opaque mode paints the cell's background: the space's cell included.
   c.Clear(paper);
   SetBkMode(c.dc, OPAQUE);

@@ -140,9 +140,10 @@ TEST_F(Dialog, MakesItsControlsFromTheTemplate) {
   }});
   EXPECT_EQ(Run(0), 3);
   ASSERT_NE(text, nullptr);
-  // Dialog units: x by a quarter and y by an eighth of the font's cell.
+  // Dialog units: x by a quarter and y by an eighth of the font's cell; an
+  // 8-point template gets the device's 13-pixel dialog font.
   HDC probe = CreateCompatibleDC(nullptr);
-  SelectObject(probe, CreateFontW(11, FW_NORMAL));
+  SelectObject(probe, CreateFontW(13, FW_NORMAL));
   TEXTMETRICW tm{};
   GetTextMetricsW(probe, &tm);
   DeleteDC(probe);
