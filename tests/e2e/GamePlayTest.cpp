@@ -62,6 +62,28 @@ TEST_F(GamePlay, NewShuffleScramblesTheSameWayForTheSameClock) {
   EXPECT_FALSE(first == other) << "another clock, another shuffle";
 }
 
+// One degree a pixel, through capture and the device's queue: two drags that
+// travel the same way give the same view, also when one of them leaves the
+// window or turns the drum upside down.
+TEST_F(GamePlay, ViewDragsTurnByTheirTravelOffTheWindowAndUpsideDown) {
+  // Down 45 and right 170 give pitch 300, yaw 10; then 220 to the left, the
+  // last 6 beyond the window's left edge: yaw 230. Left 50 and down 45 from
+  // the start view give the same.
+  ExpectRan(Play(Shot("start.png") + "drag 10 100 10 145 5\n" + "drag 10 250 180 250 10\n" +
+                 "down 214 217\nmove -6 215\nup -6 215\n" + Shot("off.png")));
+  e2e::Image start = Picture("start.png"), off = Picture("off.png");
+  ExpectRan(Play("drag 230 280 180 280 1\ndrag 10 100 10 145 1\n" + Shot("on.png")));
+  EXPECT_FALSE(Same(start, off, {0, 26, 240, 294})) << "the view turned";
+  EXPECT_TRUE(off == Picture("on.png")) << "travel off the window counts in full";
+
+  // Up 150 shows the drum upside down (pitch 135), where right 40 raises the
+  // yaw by 40, as left 40 does before the drum is turned over.
+  ExpectRan(Play("drag 20 280 20 130 30\ndrag 20 280 60 280 4\n" + Shot("over.png")));
+  e2e::Image over = Picture("over.png");
+  ExpectRan(Play("drag 60 280 20 280 1\ndrag 20 280 20 130 1\n" + Shot("left.png")));
+  EXPECT_TRUE(over == Picture("left.png")) << "upside down, right raises the yaw";
+}
+
 // In full screen the button sits in the main window's top-left corner.
 TEST_F(GamePlay, ShuffleButtonScramblesTheSolvedDrumAndHides) {
   const Area buttonInside{1, 1, 119, 19};  // clear of the frame's outline
