@@ -78,7 +78,7 @@ TEST_F(GameShell, AboutHoldsTheGameStillWhileOpen) {
   EXPECT_TRUE(Same(solved, closed, client)) << "still solved, not shuffled";
 }
 
-TEST_F(GameShell, CtrlQAndQuitYesEndWithZeroButQuitNoDoesNot) {
+TEST_F(GameShell, CtrlQQuitYesAndCloseEndWithZeroButQuitNoDoesNot) {
   // A step naming no control fails the run (status 3) if the game is still running.
   const std::string missing = "tap \"No such control\"\n";
   const struct {
@@ -88,6 +88,7 @@ TEST_F(GameShell, CtrlQAndQuitYesEndWithZeroButQuitNoDoesNot) {
   } cases[] = {
       {"ctrl+q", "key ctrl+q\n", 0},
       {"Quit > Yes", "tap \"Quit\"\ntap \"Yes\"\n", 0},
+      {"the shell's close request", "close\n", 0},
       {"Quit > No", "tap \"Quit\"\ntap \"No\"\n", 3},
   };
   for (const auto& c : cases) {

@@ -48,6 +48,7 @@ void Paint() {
 TEST(StartUp, MainWindowSitsBetweenTheBarsWithBothButtonsHidden) {
   EXPECT_EQ(Rect(shelltest::StartRect()), Rect({0, 26, 240, 294}));
   EXPECT_EQ(shelltest::StartViewHeight(), 268);
+  EXPECT_EQ(shelltest::StartReapplyFlag(), 1) << "showing the main window activates it";
   EXPECT_EQ(FindWindowW(L"KELVOR", L"Kelvor"), mainWindow);
   ASSERT_NE(menuBar, nullptr);
   EXPECT_TRUE(IsWindowVisible(mainWindow));

@@ -21,6 +21,7 @@ std::string storage;
 std::deque<std::function<void()>> idleSteps;
 RECT startRect;
 int startViewHeight;
+int startReapply;
 
 // Runs the next queued step; with none left, a modal loop would wait forever,
 // so the test fails and the active dialog is told to end.
@@ -53,6 +54,7 @@ class DeviceEnvironment : public ::testing::Environment {
     Pump();
     startRect = WindowRectOf(mainWindow);
     startViewHeight = viewHeight;
+    startReapply = reapplyFullScreen;
   }
   void TearDown() override {
     std::error_code ignored;
@@ -88,4 +90,5 @@ RECT WindowRectOf(HWND hwnd) {
 namespace shelltest {
 RECT StartRect() { return startRect; }
 int StartViewHeight() { return startViewHeight; }
+int StartReapplyFlag() { return startReapply; }
 }  // namespace shelltest

@@ -22,5 +22,7 @@ RECT WindowRectOf(HWND hwnd);
 // The main window's rectangle and the view height right after start-up.
 RECT StartRect();
 int StartViewHeight();
+// reapplyFullScreen right after start-up: the first activation has set it.
+int StartReapplyFlag();
 
 }  // namespace shelltest
