@@ -12,7 +12,8 @@
 #include "shell/ScreenModes.h"
 #include "shell/ShellState.h"
 
-void ShuffleCommand(HWND hwnd) {
+// New > Shuffle, and the Shuffle button while solved: shuffle, then repaint.
+static void ShuffleCommand(HWND hwnd) {
   Shuffle(puzzleGame);
   InvalidateRect(hwnd, &clientRect, FALSE);
 }

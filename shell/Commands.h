@@ -7,5 +7,3 @@
 // Called by MainWindowProc for WM_COMMAND; an id without a case gets
 // default processing and its result.
 LRESULT OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam);
-// New > Shuffle, and the Shuffle button while solved: shuffle, then repaint.
-void ShuffleCommand(HWND hwnd);
