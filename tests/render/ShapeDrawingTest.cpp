@@ -1,14 +1,16 @@
 // ShapeDrawingTest.cpp: balls and discs drawn into a small memory bitmap:
-// the ball radius, the disc's OR-merged fill and black outline, and the
-// state a disc leaves for the balls after it.
+// the ball radius, the disc's OR-merged fill and black outline, the state a
+// disc leaves for the balls after it, and the scene painted in its order.
 #include <cmath>
 #include <utility>
 
 #include <gtest/gtest.h>
 
 #include "platform/Gdi.h"
+#include "render/DrawOrder.h"
 #include "render/DrawScene.h"
 #include "render/DrawingObjects.h"
+#include "scene/View.h"
 #include "tests/render/GameSnapshot.h"
 
 namespace {
@@ -127,4 +129,40 @@ TEST_F(ShapeDrawingTest, DiscOverABallMergesItsGreyAndIsOutlinedInBlack) {
   EXPECT_EQ(canvas.At(100, 40), Blue);
   EXPECT_EQ(canvas.At(85, 40), Black);
   EXPECT_EQ(GetROP2(canvas.dc), R2_COPYPEN);
+}
+
+TEST_F(ShapeDrawingTest, SceneMergesTheTopDiscOverWhicheverEndItPaintsFirst) {
+  // Ball 0 (near-black) holds a top end slot, ball 1 (red) the upper ring.
+  constexpr COLORREF Grey = 0x006E6E6E, NearBlack = 0x00000005, Red = 0x001111F5;
+  const struct {
+    float pitch;
+    COLORREF endBall, ringBall;
+  } cases[] = {
+      {345.0f, NearBlack, Red | Grey},  // from above: ring, disc, end balls
+      {5.0f, NearBlack | Grey, Red},    // edge-on from below: end balls, disc, ring
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pitch);
+    snapshot.Restore();
+    puzzleGame.viewPitch = c.pitch;
+    RebuildView(puzzleGame);
+    ASSERT_EQ(ShapeLayer(0), 6);
+    ASSERT_EQ(ShapeLayer(1), 4);
+    // Everything off the canvas but the top disc and the two balls inside it.
+    for (Shape& shape : shapes) {
+      for (int v = 0; v < ShapeVertexCapacity; ++v) shape.screenX[v] = shape.screenY[v] = -1000;
+    }
+    MakeDisc(shapes[TopDisc], 60, 40, 60);
+    shapes[0].screenX[0] = 80;
+    shapes[0].screenY[0] = 40;
+    shapes[1].screenX[0] = 40;
+    shapes[1].screenY[0] = 40;
+
+    Canvas canvas(140, 100);
+    DrawScene(puzzleGame, canvas.dc);
+    EXPECT_EQ(canvas.At(80, 40), c.endBall);
+    EXPECT_EQ(canvas.At(40, 40), c.ringBall);
+    EXPECT_EQ(canvas.At(60, 90), Green | Grey);
+    EXPECT_EQ(canvas.At(shapes[TopDisc].screenX[0], shapes[TopDisc].screenY[0]), Black);
+  }
 }
