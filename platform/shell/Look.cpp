@@ -96,17 +96,25 @@ int TextWidth(HDC hdc, HFONT font, LPCWSTR text) {
 }
 
 void DrawEmblem(HDC hdc, const RECT& box) {
-  // A drum seen from the front: a blue disc with a gold band across it.
+  // A blue disc with a gold five-pointed star: the place to start from.
   int size = box.bottom - box.top;
   if (box.right - box.left < size) size = box.right - box.left;
   int l = box.left + (box.right - box.left - size) / 2, t = box.top + (box.bottom - box.top - size) / 2;
   HGDIOBJ oldPen = SelectObject(hdc, Pen(LightText));
   HGDIOBJ oldBrush = SelectObject(hdc, Brush(EmblemBlue));
   Ellipse(hdc, l, t, l + size, t + size);
+  // The star's points and notches, clockwise from the top, in thousandths
+  // of its outer radius; the notches lie at 0.4 of it.
+  constexpr int unit[10][2] = {{0, -1000}, {235, -324}, {951, -309}, {380, 124}, {588, 809},
+                               {0, 400},   {-588, 809}, {-380, 124}, {-951, -309}, {-235, -324}};
+  int radius = size * 2 / 5, cx = l + size / 2, cy = t + size / 2 + size / 20;
+  POINT star[10];
+  for (int i = 0; i < 10; ++i) star[i] = POINT{cx + unit[i][0] * radius / 1000, cy + unit[i][1] * radius / 1000};
+  SelectObject(hdc, Pen(EmblemGold));
+  SelectObject(hdc, Brush(EmblemGold));
+  Polygon(hdc, star, 10);
   SelectObject(hdc, oldBrush);
   SelectObject(hdc, oldPen);
-  int band = size / 5;
-  FillBox(hdc, l + 2, t + size / 2 - band / 2, l + size - 2, t + size / 2 - band / 2 + band, EmblemGold);
 }
 
 void DrawKeyboardGlyph(HDC hdc, const RECT& box, COLORREF ink) {
