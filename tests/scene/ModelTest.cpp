@@ -42,6 +42,7 @@ TEST_F(ModelTest, DiscVerticesCarryTheTruncatedPi) {
   const Vertex vertices[] = {
       {0, 0.0f, -800.0f},
       {3, 760.84521f, -247.21358f},
+      {4, 795.617554f, 83.6228409f},  // the sine rounded before the product
       {5, 692.82031f, 400.00006f},
       {7, 166.32935f, 782.51813f},
       {10, -692.82037f, 399.99991f},

@@ -124,6 +124,12 @@ TEST_F(ViewTest, PitchAndYawZeroLookAtTheBackOfColumnA) {
   for (int i = 0; i < 12; ++i) EXPECT_EQ(viewMatrix.m[i], expected[i]) << "m" << i;
   EXPECT_EQ(ProjectSlot(0), (Projected{120, 67, -22}));
   EXPECT_EQ(ProjectSlot(5), (Projected{120, 200, -22}));
+  // The perspective factor is a single-precision product with 1/300: here
+  // 350 * 0.0033333334 is a little over 7/6, so y lands at 49.99999 and
+  // truncates to 49; an exact factor gives 50.
+  puzzleGame.viewYaw = 110.0f;
+  RebuildView(puzzleGame);
+  EXPECT_EQ(ProjectSlot(0), (Projected{178, 49, 50}));
 }
 
 TEST_F(ViewTest, RebuildingStartsFromScratchEveryTime) {
@@ -157,6 +163,42 @@ TEST(Matrix34, RotationsMixTheTranslationEntries) {
   m.RotateYaw(90.0);
   EXPECT_EQ(m.m[11], -5.0f) << "row 2 = row 2 cos - row 0 sin";
   EXPECT_EQ(m.m[3], -10.0f) << "row 0 = row 0 cos + row 2 sin";
+}
+
+// Each mixed entry is one double-precision expression from the single-
+// precision entries; mixing in single precision gives 0.866025329 here.
+TEST(Matrix34, RotationsMixInDoublePrecision) {
+  Matrix34 m;
+  m.RotatePitch(10.0);
+  m.RotatePitch(20.0);
+  EXPECT_EQ(m.m[5], 0.866025388f);
+  EXPECT_EQ(m.m[10], 0.866025388f);
+  EXPECT_EQ(m.m[6], 0.5f);
+  EXPECT_EQ(m.m[9], -0.5f);
+}
+
+// Each output sums its four terms in single precision, products first and
+// the translation last, so a large term swallows small ones it meets early.
+TEST(Matrix34, TransformAddsItsTermsInOrder) {
+  const float big = 16777216.0f;  // 2^24: adding 1 to it rounds back down
+  struct Case {
+    const char* name;
+    float x, y, z, translation;
+    int expected;
+  };
+  const Case cases[] = {
+      {"x term first", big, 1.0f, 1.0f, 0.0f, 16777216},  // (big + 1) + 1: both ones lost
+      {"translation last", 1.0f, 1.0f, -big, big, 2},     // ((1 + 1) - big) + big
+  };
+  for (int output = 0; output < 3; ++output)
+    for (const Case& c : cases) {
+      Matrix34 m;
+      for (float& entry : m.m) entry = 0.0f;
+      m.m[output] = m.m[4 + output] = m.m[8 + output] = 1.0f;
+      m.m[4 * output + 3] = c.translation;
+      const int results[3] = {m.TransformX(c.x, c.y, c.z), m.TransformY(c.x, c.y, c.z), m.TransformZ(c.x, c.y, c.z)};
+      EXPECT_EQ(results[output], c.expected) << c.name << ", output " << output;
+    }
 }
 
 TEST(Matrix34, ScaleRowsAndTransform) {
