@@ -79,6 +79,58 @@ TEST_F(ShuffleTest, SameSeedSameLayoutAndTwoDrawsARound) {
   EXPECT_EQ(crt::rand(), drawAfterShuffle);
 }
 
+// The drum by column and row, moved by its own rules, to replay a shuffle
+// from its draws: each round toggles the long columns, then turns the upper
+// ring by the first draw and the lower ring by the second.
+struct DrumModel {
+  int column[BallCount], row[BallCount];
+  bool raised = true;
+
+  static bool Long(int column) { return column == 0 || column == 2 || column == 3; }
+  static int Slot(int column, int row) {
+    static constexpr int firstSlot[5] = {0, 6, 10, 16, 22};
+    return firstSlot[column] + row - (Long(column) ? 0 : 1);
+  }
+  DrumModel() {
+    for (int ball = 0; ball < BallCount; ++ball)
+      for (int c = 0; c < 5; ++c)
+        for (int r = 0; r < 6; ++r)
+          if (Slot(c, r) == StartLayout[ball] && (Long(c) || (r >= 1 && r <= 4))) column[ball] = c, row[ball] = r;
+  }
+  void Turn(int topRow, int times) {
+    for (int ball = 0; ball < BallCount; ++ball)
+      if (row[ball] == topRow || row[ball] == topRow + 1) column[ball] = (column[ball] + times) % 5;
+  }
+  void Toggle() {
+    for (int ball = 0; ball < BallCount; ++ball)
+      if (Long(column[ball])) row[ball] += raised ? 1 : -1;
+    raised = !raised;
+  }
+  std::array<int, BallCount> Layout() const {
+    std::array<int, BallCount> layout{};
+    for (int ball = 0; ball < BallCount; ++ball) layout[ball] = Slot(column[ball], row[ball]);
+    return layout;
+  }
+};
+
+TEST_F(ShuffleTest, ReplaysItsDrawsRoundByRound) {
+  for (unsigned int seed : {1u, 6000u, 413999u}) {
+    RestoreStartState();
+    DrumModel drum;
+    crt::srand(seed);
+    for (int round = 0; round < 20; ++round) {
+      drum.Toggle();
+      drum.Turn(1, RandomUpTo(5) + 1);
+      drum.Turn(3, RandomUpTo(5) + 1);
+    }
+    if (!drum.raised) drum.Toggle();
+
+    crt::srand(seed);
+    Shuffle(puzzleGame);
+    EXPECT_EQ(CurrentLayout(), drum.Layout()) << "seed " << seed;
+  }
+}
+
 TEST_F(ShuffleTest, ShufflesFromAnyStateStartOver) {
   // Starting from a lowered, scrambled drum still ends raised.
   ShiftColumnsDown(puzzleGame);

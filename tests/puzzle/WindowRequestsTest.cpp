@@ -10,7 +10,10 @@
 
 namespace {
 
+int eraseRequests = 0;
+
 LRESULT CALLBACK PlainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_ERASEBKGND) ++eraseRequests;
   return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
@@ -51,6 +54,11 @@ TEST_F(WindowRequestsTest, RebuildRequestsARepaintOfTheWholeMainWindow) {
   EXPECT_EQ(update.top, 0);
   EXPECT_EQ(update.right, 240);
   EXPECT_EQ(update.bottom, 268);
+  // The frame covers the whole client area: no background erase is asked.
+  eraseRequests = 0;
+  UpdateWindow(mainWindow);
+  EXPECT_EQ(eraseRequests, 0);
+  EXPECT_FALSE(GetUpdateRect(mainWindow, &update, FALSE)) << "painted";
 }
 
 TEST_F(WindowRequestsTest, ShuffleHidesTheShuffleButton) {
