@@ -26,7 +26,8 @@ struct Matrix34 {
 
 extern Matrix34 viewMatrix;
 constexpr float modelScale = 0.09f;
-// Client height the projection centres on: 268 normally, 320 full screen.
+// Client height the projection centres on: 268 at start, 320 in full-screen
+// mode, 270 after leaving it.
 extern int viewHeight;
 
 // Fills screenX, screenY and depth of the first vertexCount vertices.
