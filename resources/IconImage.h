@@ -3,9 +3,11 @@
 // directory that names the images, at compile time.
 #pragma once
 
-#include "resources/BlobWriter.h"
+#include "platform/ResourceScript.h"
 
 namespace res {
+
+using rc::BlobWriter;
 
 // One letter of a pixmap: the colour it stands for. '.' is transparent.
 struct PixmapColour {

@@ -7,16 +7,14 @@
 #include "resources/IconImage.h"
 #include "resources/ProgramIcon.h"
 #include "resources/ResourceIds.h"
-#include "resources/Templates.h"
+#include "platform/ResourceScript.h"
 
 namespace res {
 namespace {
 
+using namespace rc;
+
 // ---- String table ----
-template <const char16_t* Text>
-constexpr auto StringBlob() {
-  return MakeBlob<[](BlobWriter& w) { w.Chars(Text); }>();
-}
 constexpr char16_t titleText[] = u"Kelvor";
 constexpr char16_t classText[] = u"KELVOR";
 constexpr char16_t newText[] = u"New";
@@ -85,11 +83,6 @@ alignas(4) constexpr auto aboutDialog = MakeBlob<[](BlobWriter& w) {
   DialogItem(w, WS_CHILD | WS_VISIBLE | WS_GROUP, 34, 49, 96, 16, NoId, StaticClassAtom,
              u"Written for stylus play");
 }>();
-
-template <typename Blob>
-constexpr ResourceEntry Entry(int type, int id, const Blob& blob) {
-  return {static_cast<WORD>(type), static_cast<WORD>(id), blob.data(), static_cast<DWORD>(blob.size())};
-}
 
 constexpr ResourceEntry entries[] = {
     Entry(RT_STRING, IDS_TITLE, titleString),

@@ -1,13 +1,75 @@
-// Templates.h: the resource-script statements: menus, the menu-bar record,
-// accelerators and dialog templates written as the device's loaders read
-// them (Resource.h). Each writes into a BlobWriter at compile time.
+// ResourceScript.h: compile-time writers of the device's resource formats
+// (Resource.h): strings, menus, menu-bar records, accelerator tables and
+// dialog templates. A program's resource script writes each resource with a
+// script function that runs twice during compilation: once to measure it,
+// once to fill a constant array of exactly that size.
 #pragma once
 
+#include <array>
+
+#include "platform/Base.h"
 #include "platform/Resource.h"
 #include "platform/Window.h"
-#include "resources/BlobWriter.h"
 
-namespace res {
+namespace rc {
+
+// Writes little-endian words and UTF-16 text; with no output it only counts.
+struct BlobWriter {
+  BYTE* out = nullptr;
+  DWORD size = 0;
+
+  constexpr void Byte(int value) {
+    if (out) out[size] = static_cast<BYTE>(value & 0xFF);
+    ++size;
+  }
+  constexpr void Word(int value) {
+    Byte(value);
+    Byte(value >> 8);
+  }
+  constexpr void Dword(DWORD value) {
+    Word(static_cast<int>(value & 0xFFFF));
+    Word(static_cast<int>(value >> 16));
+  }
+  // UTF-16 code units of text, without a terminator.
+  constexpr void Chars(const char16_t* text) {
+    for (; *text; ++text) Word(*text);
+  }
+  // UTF-16 text with its terminating zero.
+  constexpr void Text(const char16_t* text) {
+    Chars(text);
+    Word(0);
+  }
+  // Pads with zero bytes to the next multiple of four from the blob's start.
+  constexpr void AlignDword() {
+    while (size % 4 != 0) Byte(0);
+  }
+};
+
+// The bytes that Script(BlobWriter&) writes, as a constant array.
+template <auto Script>
+constexpr auto MakeBlob() {
+  constexpr DWORD size = [] {
+    BlobWriter counter;
+    Script(counter);
+    return counter.size;
+  }();
+  std::array<BYTE, size> bytes{};
+  BlobWriter writer{bytes.data()};
+  Script(writer);
+  return bytes;
+}
+
+// A string-table entry: the UTF-16 text without terminator.
+template <const char16_t* Text>
+constexpr auto StringBlob() {
+  return MakeBlob<[](BlobWriter& w) { w.Chars(Text); }>();
+}
+
+// A directory entry naming a blob written above.
+template <typename Blob>
+constexpr ResourceEntry Entry(int type, int id, const Blob& blob) {
+  return {static_cast<WORD>(type), static_cast<WORD>(id), blob.data(), static_cast<DWORD>(blob.size())};
+}
 
 // ---- Menus ----
 constexpr void MenuHeader(BlobWriter& w) {
@@ -96,4 +158,4 @@ constexpr void DialogItemOrdinal(BlobWriter& w, DWORD style, int x, int y, int c
   w.Word(0);  // no creation data
 }
 
-}  // namespace res
+}  // namespace rc
