@@ -28,24 +28,6 @@ class DeviceDemo : public e2e::HostTest {
     EXPECT_FALSE(r.timedOut);
     EXPECT_EQ(r.exitStatus, expectedStatus) << r.err;
   }
-  std::string Shot(const std::string& name) {
-    KeepOnFailure(Path(name));
-    return "shot " + Path(name) + "\n";
-  }
-  e2e::Image Picture(const std::string& name) {
-    e2e::Image image;
-    std::string error;
-    EXPECT_TRUE(e2e::ReadPng(Path(name), &image, &error)) << error;
-    if (image.width != 240 || image.height != 320) image = Blank();
-    return image;
-  }
-  static e2e::Image Blank() {
-    e2e::Image image;
-    image.width = 240;
-    image.height = 320;
-    image.rgb.assign(240 * 320 * 3, 0);
-    return image;
-  }
   static int Count(const e2e::Image& image, int l, int t, int r, int b, e2e::Rgb colour) {
     int n = 0;
     for (int y = t; y < b; ++y)

@@ -65,25 +65,6 @@ class GameTest : public e2e::HostTest {
     return RunKelvor(spec);
   }
 
-  // "shot NAME" for a picture in the case's folder.
-  std::string Shot(const std::string& name) {
-    KeepOnFailure(Path(name));
-    return "shot " + Path(name) + "\n";
-  }
-
-  e2e::Image Picture(const std::string& name) {
-    e2e::Image image;
-    std::string error;
-    EXPECT_TRUE(e2e::ReadPng(Path(name), &image, &error)) << error;
-    if (image.width != 240 || image.height != 320) {
-      ADD_FAILURE() << name << " is " << image.width << " x " << image.height;
-      image.width = 240;
-      image.height = 320;
-      image.rgb.assign(240 * 320 * 3, 0);
-    }
-    return image;
-  }
-
   void ExpectRan(const e2e::RunResult& run) {
     EXPECT_FALSE(run.timedOut);
     EXPECT_EQ(run.exitStatus, 0) << run.err;

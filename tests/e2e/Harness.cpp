@@ -207,6 +207,24 @@ std::string HostTest::Script(const std::string& text, const std::string& name) {
 
 void HostTest::KeepOnFailure(const std::string& picturePath) { keep.push_back(picturePath); }
 
+std::string HostTest::Shot(const std::string& name) {
+  KeepOnFailure(Path(name));
+  return "shot " + Path(name) + "\n";
+}
+
+Image HostTest::Picture(const std::string& name) {
+  Image image;
+  std::string error;
+  EXPECT_TRUE(ReadPng(Path(name), &image, &error)) << error;
+  if (image.width != 240 || image.height != 320) {
+    ADD_FAILURE() << name << " is " << image.width << " x " << image.height;
+    image.width = 240;
+    image.height = 320;
+    image.rgb.assign(240 * 320 * 3, 0);
+  }
+  return image;
+}
+
 static RunResult RunWithClock(const std::string& executable, RunSpec spec) {
   spec.env.insert(spec.env.begin(), std::string(hostnames::clockVariable) + "=12:00:00.000");
   return RunProcess(executable, spec);

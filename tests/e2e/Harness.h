@@ -74,6 +74,12 @@ class HostTest : public ::testing::Test {
   std::string Script(const std::string& text, const std::string& name = "run.script");
   // Pictures to keep if the case fails.
   void KeepOnFailure(const std::string& picturePath);
+  // The script line "shot PATH" for a picture name in the case's folder,
+  // kept if the case fails.
+  std::string Shot(const std::string& name);
+  // That picture, read back; a missing or wrongly sized one fails the case
+  // and reads as a black screen.
+  Image Picture(const std::string& name);
   // Runs the program / the demo with the fixed clock 12:00:00.000 (a case's
   // environment may set another), started in the case's folder by default.
   RunResult RunKelvor(RunSpec spec);
