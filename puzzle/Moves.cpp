@@ -73,15 +73,12 @@ void ShiftColumnsUp(PuzzleGame& game) {
   RebuildView(game);
 }
 
+// The shift towards the other position always moves the columns.
 void ToggleColumns(PuzzleGame& game) {
-  const unsigned char wasRaised = columnsRaised;
-  if (wasRaised == 1)
-    MoveColumnsDown();
+  if (columnsRaised == 1)
+    ShiftColumnsDown(game);
   else
-    MoveColumnsUp();
-  PlaceAllBalls(game);
-  columnsRaised = wasRaised == 0 ? 1 : 0;
-  RebuildView(game);
+    ShiftColumnsUp(game);
 }
 
 int RandomUpTo(int n) {
