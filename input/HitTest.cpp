@@ -7,7 +7,7 @@ namespace {
 
 // The ball drawn in front at (x, y), or -1.
 int PickBall(int x, int y) {
-  for (int k = 25; k >= 0; --k) {
+  for (int k = ShapeCount - 1; k >= 0; --k) {
     int s = drawOrder[k];
     // Discs are never picked; a negative entry is a slot no layer filled.
     if (s >= BallCount || s < 0) continue;
@@ -41,7 +41,7 @@ void PointerDown(PuzzleGame& game, int x, int y, bool forceView) {
     return;
   }
 
-  for (int face = 0; face < 6; ++face) {
+  for (int face = 0; face < BoxFaceCount; ++face) {
     if (HitBoxFace(ringBox, x, y, face) >= 0) return;  // on the drum's body: nothing starts
   }
   dragMode = DragView;

@@ -4,7 +4,7 @@
 #include "scene/Shape.h"
 #include "scene/View.h"
 
-int drawOrder[26];
+int drawOrder[ShapeCount];
 
 namespace {
 
@@ -13,7 +13,7 @@ namespace {
 //   2: lower ring rows 3 and 4             (y -160, -480)
 //   4: upper ring rows 1 and 2             (y 480, 160)
 //   6: top end slots 0, 10, 16             (y 800)
-constexpr int SlotLayer[26] = {
+constexpr int SlotLayer[SlotCount] = {
     6, 4, 4, 2, 2, 0,   // column A, slots 0..5
     4, 4, 2, 2,         // column B, slots 6..9
     6, 4, 4, 2, 2, 0,   // column C, slots 10..15
@@ -65,15 +65,15 @@ const int* LayerOrderForPitch(float pitch) {
 }
 
 void BuildDrawOrder(PuzzleGame& game) {
-  float key[26];
-  for (int i = 0; i < 26; ++i) {
+  float key[ShapeCount];
+  for (int i = 0; i < ShapeCount; ++i) {
     drawOrder[i] = i;
     key[i] = AverageDepth(shapes[i]);
   }
   // A fixed number of exchange passes; equal keys never swap, so shapes of
   // equal depth keep increasing index order.
-  for (int pass = 0; pass < 26; ++pass) {
-    for (int j = 0; j < 25; ++j) {
+  for (int pass = 0; pass < ShapeCount; ++pass) {
+    for (int j = 0; j + 1 < ShapeCount; ++j) {
       if (key[j] > key[j + 1]) {
         float k = key[j];
         key[j] = key[j + 1];
@@ -85,16 +85,16 @@ void BuildDrawOrder(PuzzleGame& game) {
     }
   }
 
-  int grouped[26];
+  int grouped[ShapeCount];
   for (int& entry : grouped) entry = -1;
   const int* layers = LayerOrderForPitch(game.viewPitch);
   int count = 0;
   if (layers != nullptr) {
     for (int l = 0; l < LayerCount; ++l) {
-      for (int pos = 0; pos < 26; ++pos) {
+      for (int pos = 0; pos < ShapeCount; ++pos) {
         if (ShapeLayer(drawOrder[pos]) == layers[l]) grouped[count++] = drawOrder[pos];
       }
     }
   }
-  for (int i = 0; i < 26; ++i) drawOrder[i] = grouped[i];
+  for (int i = 0; i < ShapeCount; ++i) drawOrder[i] = grouped[i];
 }

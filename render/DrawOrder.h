@@ -4,12 +4,13 @@
 #pragma once
 
 #include "puzzle/PuzzleGame.h"
+#include "scene/Shape.h"
 
 constexpr int LayerCount = 7;
 
 // The painting order of the most recent frame, first painted first; all zeros
 // until the first frame.
-extern int drawOrder[26];
+extern int drawOrder[ShapeCount];
 
 // The height layer (0 bottom end balls .. 6 top end balls) of shape 0..25
 // with the balls where ballSlot has them.

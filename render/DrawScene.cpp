@@ -6,7 +6,7 @@
 
 void DrawScene(PuzzleGame& game, HDC hdc) {
   BuildDrawOrder(game);
-  for (int pos = 0; pos < 26; ++pos) {
+  for (int pos = 0; pos < ShapeCount; ++pos) {
     int s = drawOrder[pos];
     if (s >= BallCount) {
       DrawDisc(shapes[s], hdc);
@@ -29,7 +29,7 @@ void DrawBall(const Shape& ball, HDC hdc) {
 
 void DrawDisc(const Shape& disc, HDC hdc) {
   for (int face = 0; face < disc.faceCount; ++face) {
-    POINT points[15];
+    POINT points[ShapeVertexCapacity];
     int count = disc.faceVertexCount;
     for (int i = 0; i < count; ++i) {
       int v = disc.faceVertices[i];

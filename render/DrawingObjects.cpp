@@ -6,10 +6,10 @@ HBRUSH backgroundBrush = nullptr;
 HBRUSH solvedBrush = nullptr;
 HPEN outlinePen = nullptr;
 HBRUSH nullBrush = nullptr;
-HBRUSH Palette[7] = {};
+HBRUSH Palette[PaletteSize] = {};
 
 namespace {
-constexpr COLORREF PaletteColours[7] = {
+constexpr COLORREF PaletteColours[PaletteSize] = {
     0x001111F5,  // red
     0x000079E6,  // orange
     0x0032F532,  // green
@@ -24,6 +24,6 @@ void CreateDrawingObjects() {
   backgroundBrush = CreateSolidBrush(0x0040C040);
   nullBrush = static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
   solvedBrush = CreateSolidBrush(0x00C00000);
-  for (int i = 0; i < 7; ++i) Palette[i] = CreateSolidBrush(PaletteColours[i]);
+  for (int i = 0; i < PaletteSize; ++i) Palette[i] = CreateSolidBrush(PaletteColours[i]);
   outlinePen = CreatePen(PS_SOLID, 0, 0x00000000);
 }

@@ -10,7 +10,8 @@ extern HPEN outlinePen;         // black one-pixel outline of the discs
 extern HBRUSH nullBrush;        // stock hollow brush for the disc outlines
 // Ball and disc fills by colour index: red, orange, green, blue, yellow,
 // near-black, grey.
-extern HBRUSH Palette[7];
+constexpr int PaletteSize = 7;
+extern HBRUSH Palette[PaletteSize];
 
 // Creates all of them; the results are stored unchecked.
 void CreateDrawingObjects();
