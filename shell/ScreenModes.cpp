@@ -11,8 +11,6 @@
 namespace {
 constexpr DWORD HideBars = SHFS_HIDETASKBAR | SHFS_HIDESIPBUTTON | SHFS_HIDESTARTICON;
 constexpr DWORD ShowBars = SHFS_SHOWTASKBAR | SHFS_SHOWSIPBUTTON | SHFS_SHOWSTARTICON;
-// After leaving full screen the band is two rows taller than at start-up.
-constexpr int NormalHeightAfterLeaving = 270;
 
 // The "+" up, the menu bar and the shell's bars hidden, the window over the
 // whole screen.
@@ -36,7 +34,7 @@ void LeaveFullScreen(HWND hwnd) {
   ShowWindow(menuBar, SW_SHOW);
   viewHeight = NormalHeightAfterLeaving;
   SHFullScreen(hwnd, ShowBars);
-  MoveWindow(hwnd, 0, 26, DeviceScreenWidth, NormalHeightAfterLeaving, FALSE);
+  MoveWindow(hwnd, 0, NormalTop, DeviceScreenWidth, NormalHeightAfterLeaving, FALSE);
   RebuildView(puzzleGame);
 }
 

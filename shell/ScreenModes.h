@@ -4,6 +4,13 @@
 
 #include "platform/Window.h"
 
+// Normal mode fills the band between the shell's taskbar and the menu bar:
+// it starts at this row, 268 rows high at start-up and two rows taller after
+// leaving full screen.
+constexpr int NormalTop = 26;
+constexpr int NormalHeightAtStart = 268;
+constexpr int NormalHeightAfterLeaving = 270;
+
 // Full: the main window over the whole screen, the bars and the menu bar hidden.
 void EnterFullScreen(HWND hwnd);
 // "+": back to the band between the bars, 270 rows high from then on.

@@ -7,6 +7,7 @@
 #include "platform/Window.h"
 #include "resources/ResourceIds.h"
 #include "shell/Frame.h"
+#include "shell/ScreenModes.h"
 #include "shell/ShellState.h"
 
 namespace {
@@ -55,7 +56,7 @@ bool StartInstance(HINSTANCE instance, int showCommand) {
   exitFullScreenButton =
       CreateWindowExW(0, L"BUTTON", L"+", ButtonStyle, 0, 300, 20, 20, mainWindow, nullptr, instance, nullptr);
 
-  if (menuBar) MoveWindow(mainWindow, 0, 26, 240, 268, FALSE);
+  if (menuBar) MoveWindow(mainWindow, 0, NormalTop, DeviceScreenWidth, NormalHeightAtStart, FALSE);
   if (!fullScreen) ShowWindow(menuBar, SW_SHOW);
   ShowWindow(mainWindow, showCommand);
   UpdateWindow(mainWindow);
