@@ -6,7 +6,7 @@
 #include "scene/Shape.h"
 #include "scene/View.h"
 
-// Columns A, C and D at angle 0 are constants; B to E are computed.
+// Column A (slots 0-5, at angle 0) is constant; ComputeSlotCoords fills B to E.
 float SlotCoords[SlotCount][3] = {
     {0.0f, 800.0f, -600.0f},  {0.0f, 480.0f, -600.0f}, {0.0f, 160.0f, -600.0f},
     {0.0f, -160.0f, -600.0f}, {0.0f, -480.0f, -600.0f}, {0.0f, -800.0f, -600.0f},
