@@ -9,22 +9,9 @@
 #include <optional>
 
 #include "platform/System.h"
-#include "puzzle/PuzzleGame.h"
-#include "scene/Shape.h"
-#include "scene/View.h"
+#include "tests/puzzle/ProgramState.h"
 
-struct StartState {
-  PuzzleGame game = puzzleGame;
-  std::array<int, BallCount> ballSlot = std::to_array(::ballSlot);
-  unsigned char columnsRaised = ::columnsRaised;
-  unsigned char solved = ::solved;
-  int dragMode = ::dragMode;
-  std::array<Shape, ShapeCount> shapes = std::to_array(::shapes);
-  BoxShape ringBox = ::ringBox;
-  Matrix34 viewMatrix = ::viewMatrix;
-  int viewHeight = ::viewHeight;
-  int faceCursor = ::faceCursor;
-  int boxFaceCursor = ::boxFaceCursor;
+struct StartState : ProgramState {
   // The generator's first draw after the constructor seeded it.
   int firstDraw = crt::rand();
 };
@@ -42,20 +29,7 @@ class StartStateCapture : public ::testing::Environment {
 inline ::testing::Environment* const startStateCapture =
     ::testing::AddGlobalTestEnvironment(new StartStateCapture);
 
-inline void RestoreStartState() {
-  const StartState& s = *startState;
-  puzzleGame = s.game;
-  for (int i = 0; i < BallCount; ++i) ballSlot[i] = s.ballSlot[i];
-  columnsRaised = s.columnsRaised;
-  solved = s.solved;
-  dragMode = s.dragMode;
-  for (int i = 0; i < ShapeCount; ++i) shapes[i] = s.shapes[i];
-  ringBox = s.ringBox;
-  viewMatrix = s.viewMatrix;
-  viewHeight = s.viewHeight;
-  faceCursor = s.faceCursor;
-  boxFaceCursor = s.boxFaceCursor;
-}
+inline void RestoreStartState() { startState->Restore(); }
 
 class StartStateTest : public ::testing::Test {
  protected:

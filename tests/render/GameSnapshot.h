@@ -3,69 +3,28 @@
 // game object leave it as they found it.
 #pragma once
 
-#include <cstring>
+#include <array>
+#include <optional>
 
 #include <gtest/gtest.h>
 
-#include "puzzle/PuzzleGame.h"
 #include "render/DrawOrder.h"
-#include "scene/Shape.h"
-#include "scene/View.h"
+#include "tests/puzzle/ProgramState.h"
 
 class GameSnapshot {
  public:
-  void Save() {
-    Copy(saved.game, &puzzleGame);
-    Copy(saved.ballSlot, ballSlot);
-    Copy(saved.shapes, shapes);
-    Copy(saved.ringBox, &ringBox);
-    Copy(saved.viewMatrix, &viewMatrix);
-    Copy(saved.drawOrder, drawOrder);
-    saved.columnsRaised = columnsRaised;
-    saved.solved = solved;
-    saved.dragMode = dragMode;
-    saved.viewHeight = viewHeight;
-    saved.faceCursor = faceCursor;
-    saved.boxFaceCursor = boxFaceCursor;
-  }
-
+  void Save() { saved.emplace(); }
   void Restore() const {
-    Paste(&puzzleGame, saved.game);
-    Paste(ballSlot, saved.ballSlot);
-    Paste(shapes, saved.shapes);
-    Paste(&ringBox, saved.ringBox);
-    Paste(&viewMatrix, saved.viewMatrix);
-    Paste(drawOrder, saved.drawOrder);
-    columnsRaised = saved.columnsRaised;
-    solved = saved.solved;
-    dragMode = saved.dragMode;
-    viewHeight = saved.viewHeight;
-    faceCursor = saved.faceCursor;
-    boxFaceCursor = saved.boxFaceCursor;
+    saved->state.Restore();
+    for (int i = 0; i < ShapeCount; ++i) ::drawOrder[i] = saved->drawOrder[i];
   }
 
  private:
-  // Byte copies: declaring records here would run their constructors, which
-  // reset the shared face cursors.
-  template <std::size_t N, typename T>
-  static void Copy(unsigned char (&to)[N], const T* from) {
-    std::memcpy(to, from, N);
-  }
-  template <std::size_t N, typename T>
-  static void Paste(T* to, const unsigned char (&from)[N]) {
-    std::memcpy(static_cast<void*>(to), from, N);
-  }
-
-  struct {
-    alignas(PuzzleGame) unsigned char game[sizeof(PuzzleGame)];
-    alignas(int) unsigned char ballSlot[sizeof(::ballSlot)];
-    alignas(Shape) unsigned char shapes[sizeof(::shapes)];
-    alignas(BoxShape) unsigned char ringBox[sizeof(BoxShape)];
-    alignas(Matrix34) unsigned char viewMatrix[sizeof(Matrix34)];
-    alignas(int) unsigned char drawOrder[sizeof(::drawOrder)];
-    unsigned char columnsRaised, solved;
-    int dragMode, viewHeight, faceCursor, boxFaceCursor;
-  } saved;
+  struct Saved {
+    ProgramState state;
+    std::array<int, ShapeCount> drawOrder = std::to_array(::drawOrder);
+  };
+  std::optional<Saved> saved;
 };
 
 // Base fixture: the program-wide state is put back after every test.
