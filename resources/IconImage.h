@@ -23,6 +23,12 @@ inline constexpr PixmapColour iconPalette[16] = {
     {'b', RGB(50, 50, 245)},   {'B', RGB(20, 20, 150)},   {'O', RGB(140, 70, 0)},    {'n', RGB(5, 0, 0)},
 };
 
+constexpr bool IsPaletteLetter(char letter) {
+  for (const PixmapColour& c : iconPalette)
+    if (c.letter == letter) return true;
+  return false;
+}
+
 constexpr int PaletteIndex(char letter) {
   for (int i = 0; i < 16; ++i)
     if (iconPalette[i].letter == letter) return i;
@@ -34,8 +40,8 @@ constexpr bool PixmapIsValid(const char* const* rows, int size) {
   for (int y = 0; y < size; ++y) {
     int x = 0;
     for (; rows[y][x] != '\0'; ++x) {
-      char letter = rows[y][x];
-      if (letter != '.' && (PaletteIndex(letter) == 0 && letter != iconPalette[0].letter)) return false;
+      const char letter = rows[y][x];
+      if (letter != '.' && !IsPaletteLetter(letter)) return false;
     }
     if (x != size) return false;
   }
