@@ -2,12 +2,12 @@
 // compile time into constant data and listed in moduleResources, which the
 // host hands to the entry routine as the instance handle.
 #include "platform/Resource.h"
+#include "platform/ResourceScript.h"
 #include "platform/Shell.h"
 #include "platform/Window.h"
 #include "resources/IconImage.h"
 #include "resources/ProgramIcon.h"
 #include "resources/ResourceIds.h"
-#include "platform/ResourceScript.h"
 
 namespace res {
 namespace {
