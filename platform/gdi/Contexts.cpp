@@ -28,13 +28,6 @@ HDC NewContext() {
   return nullptr;
 }
 
-RECT Intersect(RECT a, RECT b) {
-  RECT r{a.left > b.left ? a.left : b.left, a.top > b.top ? a.top : b.top,
-         a.right < b.right ? a.right : b.right, a.bottom < b.bottom ? a.bottom : b.bottom};
-  if (r.left >= r.right || r.top >= r.bottom) r = RECT{0, 0, 0, 0};
-  return r;
-}
-
 }  // namespace
 
 namespace gdi {

@@ -68,6 +68,14 @@ inline void ClippedPixel(const Target& t, int x, int y, Mix mix) {
   *p = (*p & mix.keep) ^ mix.flip;
 }
 
+// The overlap of two rectangles; all zero when they do not meet.
+inline RECT Intersect(RECT a, RECT b) {
+  RECT r{a.left > b.left ? a.left : b.left, a.top > b.top ? a.top : b.top,
+         a.right < b.right ? a.right : b.right, a.bottom < b.bottom ? a.bottom : b.bottom};
+  if (r.left >= r.right || r.top >= r.bottom) r = RECT{0, 0, 0, 0};
+  return r;
+}
+
 // A one-pixel line in surface space from (x0, y0) towards (x1, y1); the
 // last point is drawn only when includeLast.
 void MixLine(const Target& t, int x0, int y0, int x1, int y1, bool includeLast, Mix mix);
