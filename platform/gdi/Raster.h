@@ -62,8 +62,12 @@ inline void ClippedSpan(const Target& t, int y, int x0, int x1, Mix mix) {
   MixSpan(Row(t, y), x0, x1, mix);
 }
 
+inline bool InClip(const Target& t, int x, int y) {
+  return x >= t.clip.left && x < t.clip.right && y >= t.clip.top && y < t.clip.bottom;
+}
+
 inline void ClippedPixel(const Target& t, int x, int y, Mix mix) {
-  if (x < t.clip.left || x >= t.clip.right || y < t.clip.top || y >= t.clip.bottom) return;
+  if (!InClip(t, x, y)) return;
   DWORD* p = Row(t, y) + x;
   *p = (*p & mix.keep) ^ mix.flip;
 }

@@ -95,7 +95,7 @@ COLORREF SetPixel(HDC hdc, int x, int y, COLORREF colour) {
   if (!gdi::Resolve(hdc, &t)) return CLR_INVALID;
   x += t.origin.x;
   y += t.origin.y;
-  if (x < t.clip.left || x >= t.clip.right || y < t.clip.top || y >= t.clip.bottom) return CLR_INVALID;
+  if (!gdi::InClip(t, x, y)) return CLR_INVALID;
   gdi::Row(t, y)[x] = colour & 0x00FFFFFF;
   return colour & 0x00FFFFFF;
 }
@@ -105,7 +105,7 @@ COLORREF GetPixel(HDC hdc, int x, int y) {
   if (!gdi::Resolve(hdc, &t)) return CLR_INVALID;
   x += t.origin.x;
   y += t.origin.y;
-  if (x < t.clip.left || x >= t.clip.right || y < t.clip.top || y >= t.clip.bottom) return CLR_INVALID;
+  if (!gdi::InClip(t, x, y)) return CLR_INVALID;
   return gdi::Row(t, y)[x];
 }
 
