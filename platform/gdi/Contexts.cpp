@@ -48,11 +48,11 @@ bool Resolve(HDC hdc, Target* t) {
   if (hdc->memory) {
     HGDIOBJ b = hdc->bitmap;
     if (b->pixels == nullptr) return false;
-    *t = Target{b->pixels, b->width, b->width, b->height, POINT{0, 0}, RECT{0, 0, b->width, b->height}};
+    *t = Target{b->pixels, b->width, POINT{0, 0}, RECT{0, 0, b->width, b->height}};
   } else {
     const Surface* s = &hdc->surface;
     if (s->pixels == nullptr) return false;
-    *t = Target{s->pixels, s->pitch, s->width, s->height, hdc->origin, hdc->clip};
+    *t = Target{s->pixels, s->pitch, hdc->origin, hdc->clip};
   }
   return t->clip.left < t->clip.right && t->clip.top < t->clip.bottom;
 }

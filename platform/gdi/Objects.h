@@ -50,8 +50,6 @@ bool IsContext(HDC hdc);
 struct Target {
   DWORD* pixels;
   int pitch;
-  int width;
-  int height;
   POINT origin;
   RECT clip;
 };
