@@ -1,5 +1,5 @@
 // Objects.cpp: brushes, pens, bitmaps and fonts in one fixed pool, the stock
-// objects, and selecting objects into contexts.
+// objects, and their creation and deletion.
 #include <cstring>
 
 #include "platform/gdi/BitmapStore.h"
@@ -82,8 +82,6 @@ bool IsObject(HGDIOBJ object, ObjectKind kind) {
   if (!InPool(object) && !IsStock(object)) return false;
   return object->kind == kind;
 }
-
-bool SelectedAnywhere(HGDIOBJ object);
 
 }  // namespace gdi
 

@@ -44,6 +44,8 @@ namespace gdi {
 HGDIOBJ DefaultBitmap();
 bool IsObject(HGDIOBJ object, ObjectKind kind);
 bool IsContext(HDC hdc);
+// Called by DeleteObject, which refuses an object some context still holds.
+bool SelectedAnywhere(HGDIOBJ object);
 
 // Where a context's drawing lands: a surface, the origin and the clip,
 // empty (clip.left >= clip.right) when there is nowhere to draw.
