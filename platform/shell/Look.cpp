@@ -1,6 +1,7 @@
 // Look.cpp: the shell's look: a few pens, brushes and fonts made once, and
 // the small drawing helpers the taskbar, bars, pop-ups and controls share.
 #include "platform/shell/ShellInternal.h"
+#include "platform/system/Text.h"
 
 namespace shell {
 namespace {
@@ -126,21 +127,8 @@ void DrawKeyboardGlyph(HDC hdc, const RECT& box, COLORREF ink) {
   FillBox(hdc, l + 5, t + 8, l + w - 5, t + 10, ink);
 }
 
-bool SameText(LPCWSTR a, LPCWSTR b) {
-  if (!a || !b) return false;
-  while (*a && *a == *b) ++a, ++b;
-  return *a == *b;
-}
-
-void CopyText(WCHAR* out, int capacity, LPCWSTR text) {
-  int n = 0;
-  if (text)
-    while (text[n] && n < capacity - 1) out[n] = text[n], ++n;
-  out[n] = 0;
-}
-
 bool AnswerCaption(HWND hwnd, wm::CaptionQuery* query, LPCWSTR caption, const RECT& box) {
-  if (!query || query->matched || !SameText(query->text, caption)) return false;
+  if (!query || query->matched || !sys::SameText(query->text, caption)) return false;
   POINT tl{box.left, box.top}, br{box.right, box.bottom};
   ClientToScreen(hwnd, &tl);
   ClientToScreen(hwnd, &br);

@@ -55,8 +55,6 @@ void DrawKeyboardGlyph(HDC hdc, const RECT& box, COLORREF ink);
 bool RegisterShellClass(LPCWSTR name, WNDPROC proc, COLORREF face);
 
 // ---- Text ----
-bool SameText(LPCWSTR a, LPCWSTR b);
-void CopyText(WCHAR* out, int capacity, LPCWSTR text);
 // Answers a caption query with box (window client coordinates of hwnd).
 bool AnswerCaption(HWND hwnd, wm::CaptionQuery* query, LPCWSTR caption, const RECT& box);
 

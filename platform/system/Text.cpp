@@ -1,7 +1,35 @@
-// Text.cpp: wide-string to UTF-8 conversion for host file names.
+// Text.cpp: the device's wide-string helpers and the UTF-8 conversion for
+// host file names.
 #include "platform/system/Text.h"
 
 namespace sys {
+
+bool SameText(LPCWSTR a, LPCWSTR b) {
+  if (!a || !b) return a == b;
+  while (*a && *a == *b) ++a, ++b;
+  return *a == *b;
+}
+
+namespace {
+WCHAR Fold(WCHAR c) { return (c >= L'a' && c <= L'z') ? static_cast<WCHAR>(c - L'a' + L'A') : c; }
+}  // namespace
+
+bool SameTextNoCase(LPCWSTR a, LPCWSTR b) {
+  if (!a || !b) return a == b;
+  while (*a && Fold(*a) == Fold(*b)) ++a, ++b;
+  return Fold(*a) == Fold(*b);
+}
+
+void CopyText(WCHAR* out, int capacity, LPCWSTR text) {
+  if (capacity <= 0) return;
+  int n = 0;
+  if (text)
+    while (n < capacity - 1 && text[n]) {
+      out[n] = text[n];
+      ++n;
+    }
+  out[n] = 0;
+}
 
 bool WideToUtf8(LPCWSTR text, char* out, int capacity) {
   int n = 0;

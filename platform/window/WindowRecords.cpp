@@ -173,33 +173,4 @@ RECT RectUnion(const RECT& a, const RECT& b) {
 
 bool RectContains(const RECT& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
 
-// ---- Text ----
-
-bool SameText(LPCWSTR a, LPCWSTR b) {
-  if (!a || !b) return a == b;
-  while (*a && *a == *b) ++a, ++b;
-  return *a == *b;
-}
-
-namespace {
-WCHAR Fold(WCHAR c) { return (c >= L'a' && c <= L'z') ? static_cast<WCHAR>(c - L'a' + L'A') : c; }
-}  // namespace
-
-bool SameTextNoCase(LPCWSTR a, LPCWSTR b) {
-  if (!a || !b) return a == b;
-  while (*a && Fold(*a) == Fold(*b)) ++a, ++b;
-  return Fold(*a) == Fold(*b);
-}
-
-void CopyText(WCHAR* out, int capacity, LPCWSTR text) {
-  if (capacity <= 0) return;
-  int n = 0;
-  if (text)
-    while (n < capacity - 1 && text[n]) {
-      out[n] = text[n];
-      ++n;
-    }
-  out[n] = 0;
-}
-
 }  // namespace wm

@@ -6,6 +6,7 @@
 #include "platform/Device.h"
 #include "platform/Window.h"
 #include "platform/gdi/Surface.h"
+#include "platform/system/Text.h"
 #include "platform/window/WindowStart.h"
 
 namespace wm {
@@ -105,9 +106,9 @@ RECT RectUnion(const RECT& a, const RECT& b);
 bool RectContains(const RECT& r, int x, int y);
 
 // ---- Cross-file operations ----
-bool SameText(LPCWSTR a, LPCWSTR b);
-bool SameTextNoCase(LPCWSTR a, LPCWSTR b);
-void CopyText(WCHAR* out, int capacity, LPCWSTR text);
+using sys::CopyText;
+using sys::SameText;
+using sys::SameTextNoCase;
 int FindClass(LPCWSTR name);
 LRESULT Send(int slot, UINT message, WPARAM wParam, LPARAM lParam);
 // May this top-level window take activation by being shown or clicked?
