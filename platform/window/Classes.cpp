@@ -31,11 +31,9 @@ WORD RegisterClassW(const WNDCLASSW* wc) {
     c = {};
     c.used = true;
     CopyText(c.name, ClassNameLength, wc->lpszClassName);
-    c.style = wc->style;
     c.proc = wc->lpfnWndProc;
     c.icon = wc->hIcon;
     c.brush = wc->hbrBackground;
-    c.instance = wc->hInstance;
     return static_cast<WORD>(i + 1);
   }
   return 0;

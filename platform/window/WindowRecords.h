@@ -21,11 +21,9 @@ constexpr int SurfaceCapacity = DeviceScreenWidth * DeviceScreenHeight;
 struct WindowClass {
   bool used;
   WCHAR name[ClassNameLength];
-  UINT style;
   WNDPROC proc;
   HICON icon;
   HBRUSH brush;
-  HINSTANCE instance;
 };
 
 struct Window {
