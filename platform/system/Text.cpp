@@ -20,8 +20,8 @@ bool SameTextNoCase(LPCWSTR a, LPCWSTR b) {
   return Fold(*a) == Fold(*b);
 }
 
-void CopyText(WCHAR* out, int capacity, LPCWSTR text) {
-  if (capacity <= 0) return;
+int CopyText(WCHAR* out, int capacity, LPCWSTR text) {
+  if (capacity <= 0) return 0;
   int n = 0;
   if (text)
     while (n < capacity - 1 && text[n]) {
@@ -29,6 +29,7 @@ void CopyText(WCHAR* out, int capacity, LPCWSTR text) {
       ++n;
     }
   out[n] = 0;
+  return n;
 }
 
 bool WideToUtf8(LPCWSTR text, char* out, int capacity) {

@@ -11,8 +11,8 @@ bool SameText(LPCWSTR a, LPCWSTR b);
 // Equal apart from the case of ASCII letters (class names).
 bool SameTextNoCase(LPCWSTR a, LPCWSTR b);
 // Copies text (null: empty) into out, cut to capacity - 1 characters and
-// terminated; nothing when capacity <= 0.
-void CopyText(WCHAR* out, int capacity, LPCWSTR text);
+// terminated; nothing when capacity <= 0. Returns the characters copied.
+int CopyText(WCHAR* out, int capacity, LPCWSTR text);
 // Writes text as UTF-8 with a terminating zero; false when it does not fit.
 bool WideToUtf8(LPCWSTR text, char* out, int capacity);
 }  // namespace sys

@@ -57,10 +57,7 @@ int ForegroundTitle(WCHAR* buffer, int capacity) {
   if (!buffer || capacity <= 0) return 0;
   buffer[0] = 0;
   if (wm::state.active == wm::NoWindow) return 0;
-  wm::CopyText(buffer, capacity, wm::windows[wm::state.active].text);
-  int n = 0;
-  while (buffer[n]) ++n;
-  return n;
+  return wm::CopyText(buffer, capacity, wm::windows[wm::state.active].text);
 }
 
 bool ForegroundIcon(int size, DWORD* pixels, BYTE* opaque) {

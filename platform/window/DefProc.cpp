@@ -49,10 +49,7 @@ LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       int capacity = static_cast<int>(wParam);
       WCHAR* buffer = reinterpret_cast<WCHAR*>(lParam);
       if (!buffer || capacity <= 0) return 0;
-      CopyText(buffer, capacity, w.text);
-      int n = 0;
-      while (buffer[n]) ++n;
-      return n;
+      return CopyText(buffer, capacity, w.text);
     }
     case WM_DEVICE_FINDCAPTION: return FindCaption(slot, reinterpret_cast<CaptionQuery*>(lParam));
   }
