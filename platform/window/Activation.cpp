@@ -11,10 +11,8 @@ void SetFocusSlot(int slot) {
   state.focus = slot;
   if (old != NoWindow) Send(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(HandleOf(slot)), 0);
   if (slot != NoWindow && state.focus == slot)
-    Send(slot, WM_SETFOCUS, reinterpret_cast<WPARAM>(old == NoWindow ? nullptr : HandleOf(old)), 0);
+    Send(slot, WM_SETFOCUS, reinterpret_cast<WPARAM>(HandleOf(old)), 0);
 }
-
-HWND HandleOrNull(int slot) { return slot == NoWindow ? nullptr : HandleOf(slot); }
 
 // The window that takes activation when the active one goes: its owner if
 // it can, else the topmost top-level window that can.
@@ -56,10 +54,10 @@ void Activate(int slot, bool byClick) {
   if (old == slot) return;
   state.active = slot;
   if (old != NoWindow)
-    Send(old, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, 0), reinterpret_cast<LPARAM>(HandleOrNull(slot)));
+    Send(old, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, 0), reinterpret_cast<LPARAM>(HandleOf(slot)));
   if (slot != NoWindow && state.active == slot) {
     Send(slot, WM_ACTIVATE, MAKEWPARAM(byClick ? WA_CLICKACTIVE : WA_ACTIVE, 0),
-         reinterpret_cast<LPARAM>(HandleOrNull(old)));
+         reinterpret_cast<LPARAM>(HandleOf(old)));
     // The window's own activation handling may have put the focus on one of
     // its controls; otherwise the window itself takes it.
     if (state.active == slot && windows[slot].used && (state.focus == NoWindow || RootOf(state.focus) != slot))
@@ -100,7 +98,7 @@ BOOL SetForegroundWindow(HWND hwnd) {
   return TRUE;
 }
 
-HWND GetForegroundWindow() { return state.active == NoWindow ? nullptr : HandleOf(state.active); }
+HWND GetForegroundWindow() { return HandleOf(state.active); }
 HWND GetActiveWindow() { return GetForegroundWindow(); }
 
 BOOL EnableWindow(HWND hwnd, BOOL enable) {
@@ -128,10 +126,10 @@ BOOL IsWindowEnabled(HWND hwnd) {
 HWND SetCapture(HWND hwnd) {
   int slot = SlotOf(hwnd);
   int old = state.capture;
-  if (slot == NoWindow) return HandleOrNull(old);
+  if (slot == NoWindow) return HandleOf(old);
   state.capture = slot;
   if (old != NoWindow && old != slot) Send(old, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(HandleOf(slot)));
-  return HandleOrNull(old);
+  return HandleOf(old);
 }
 
 BOOL ReleaseCapture() {
@@ -141,10 +139,10 @@ BOOL ReleaseCapture() {
   return TRUE;
 }
 
-HWND GetCapture() { return HandleOrNull(state.capture); }
+HWND GetCapture() { return HandleOf(state.capture); }
 
 HWND SetFocus(HWND hwnd) {
-  HWND previous = HandleOrNull(state.focus);
+  HWND previous = HandleOf(state.focus);
   if (!hwnd) {
     SetFocusSlot(NoWindow);
     return previous;
@@ -162,7 +160,7 @@ HWND SetFocus(HWND hwnd) {
   return previous;
 }
 
-HWND GetFocus() { return HandleOrNull(state.focus); }
+HWND GetFocus() { return HandleOf(state.focus); }
 
 namespace device {
 

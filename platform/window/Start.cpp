@@ -11,7 +11,7 @@ void SetShellHooks(const ShellHooks& hooks) { state.shell = hooks; }
 void NotifyForeground() {
   if (state.host.foregroundChanged) state.host.foregroundChanged(state.host.context);
   if (state.shell.foregroundChanged)
-    state.shell.foregroundChanged(state.active == NoWindow ? nullptr : HandleOf(state.active));
+    state.shell.foregroundChanged(HandleOf(state.active));
 }
 
 }  // namespace wm

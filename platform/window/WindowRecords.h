@@ -68,7 +68,8 @@ extern int orderCount;
 // ---- Handles ----
 // A handle packs the slot and its generation: a destroyed window's handle
 // never names the window that later reuses the slot. The low four bits are
-// zero (bit 0 is free for callers; bit 1 marks a peer proxy).
+// zero (bit 0 is free for callers; bit 1 marks a peer proxy). NoWindow has
+// the null handle.
 HWND HandleOf(int slot);
 // The slot a handle names (low bit ignored), or NoWindow if it is stale,
 // null, a proxy or garbage.

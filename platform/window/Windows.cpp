@@ -245,7 +245,7 @@ HWND GetParent(HWND hwnd) {
   int slot = SlotOf(hwnd);
   if (slot == NoWindow) return nullptr;
   int other = windows[slot].parent != NoWindow ? windows[slot].parent : windows[slot].owner;
-  return other == NoWindow ? nullptr : HandleOf(other);
+  return HandleOf(other);
 }
 
 BOOL IsChild(HWND parent, HWND hwnd) {
@@ -265,7 +265,7 @@ HWND GetWindow(HWND hwnd, UINT relation) {
   } else {
     other = Sibling(slot, relation);
   }
-  return other == NoWindow ? nullptr : HandleOf(other);
+  return HandleOf(other);
 }
 
 BOOL GetClientRect(HWND hwnd, RECT* rect) {
