@@ -81,11 +81,10 @@ bool SetCellHeight(FT_Face face, int cell, int* ascent) {
   return false;
 }
 
-bool RenderFont(FT_Face face, bool embolden, int cell, bool bold, Font* font) {
+bool RenderFont(FT_Face face, bool embolden, int cell, Font* font) {
   int ascent = 0;
   if (!SetCellHeight(face, cell, &ascent)) return false;
   *font = Font{};
-  font->bold = bold;
   font->height = cell;
   font->ascent = ascent;
   font->descent = cell - ascent;
@@ -119,7 +118,7 @@ bool RenderFont(FT_Face face, bool embolden, int cell, bool bold, Font* font) {
 }  // namespace
 
 int PickFont(int height, bool bold) {
-  if (height == 0) height = fonts[guiFontIndex].height != 0 ? fonts[guiFontIndex].height : fontHeights[4];
+  if (height == 0) height = fontHeights[dialogHeightSlot];
   int best = 0;
   for (int i = 1; i < fontHeightCount; ++i) {
     const int di = fontHeights[i] > height ? fontHeights[i] - height : height - fontHeights[i];
@@ -165,8 +164,8 @@ bool LoadFonts(char* error, int errorCapacity) {
   const bool boldOwn = ok && haveBold && boldExact && FT_New_Face(library, boldPath, boldIndex, &bold) == 0;
   glyphStoreUsed = 0;
   for (int i = 0; ok && i < fontHeightCount; ++i) {
-    ok = RenderFont(regular, false, fontHeights[i], false, &fonts[FontIndex(i, false)]) &&
-         RenderFont(boldOwn ? bold : regular, !boldOwn, fontHeights[i], true, &fonts[FontIndex(i, true)]);
+    ok = RenderFont(regular, false, fontHeights[i], &fonts[FontIndex(i, false)]) &&
+         RenderFont(boldOwn ? bold : regular, !boldOwn, fontHeights[i], &fonts[FontIndex(i, true)]);
   }
   if (bold != nullptr) FT_Done_Face(bold);
   if (regular != nullptr) FT_Done_Face(regular);

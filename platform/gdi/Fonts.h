@@ -12,8 +12,9 @@ constexpr int fontHeightCount = sizeof(fontHeights) / sizeof(fontHeights[0]);
 constexpr int fontCount = fontHeightCount * 2;
 constexpr int FontIndex(int heightSlot, bool bold) { return heightSlot * 2 + (bold ? 1 : 0); }
 // The stock fonts: a dialog's text on the 240 x 320 screen is 13 pixels high.
-constexpr int guiFontIndex = FontIndex(4, false);
-constexpr int systemFontIndex = FontIndex(4, true);
+constexpr int dialogHeightSlot = 4;
+constexpr int guiFontIndex = FontIndex(dialogHeightSlot, false);
+constexpr int systemFontIndex = FontIndex(dialogHeightSlot, true);
 
 // Code points 32..126 and 160..255.
 constexpr int glyphCount = 95 + 96;
@@ -34,7 +35,6 @@ struct Glyph {
 
 struct Font {
   bool loaded;
-  bool bold;
   int height;
   int ascent;
   int descent;
