@@ -1,7 +1,5 @@
 // Device.cpp: device start-up: fonts, storage, help viewer, window manager,
 // shell, in that order, before the program's entry routine runs.
-#include <cstdio>
-
 #include "platform/Device.h"
 #include "platform/gdi/Surface.h"
 #include "platform/shell/ShellStart.h"
