@@ -44,7 +44,7 @@ HWND Receiver(HWND hwnd) { return IsChildWindow(hwnd) ? GetParent(hwnd) : GetWin
 bool Inside(HWND hwnd, int x, int y) {
   RECT r;
   GetClientRect(hwnd, &r);
-  return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+  return InBox(r, x, y);
 }
 
 void Paint(HWND hwnd, const ButtonState* state) {

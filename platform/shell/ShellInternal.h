@@ -14,6 +14,10 @@ namespace shell {
 constexpr int TaskbarHeight = 26;
 constexpr int MenuBarTop = 294;
 constexpr int MenuBarHeight = DeviceScreenHeight - MenuBarTop;
+// Whether a stylus point lies on a box (right and bottom edges outside).
+inline bool InBox(const RECT& box, int x, int y) {
+  return x >= box.left && x < box.right && y >= box.top && y < box.bottom;
+}
 
 // ---- Look ----
 constexpr COLORREF DarkFace = RGB(20, 28, 44);

@@ -25,8 +25,6 @@ HWND OkTarget() {
   return ((ex & WS_EX_CAPTIONOKBTN) || DialogWantsOk(fg)) ? fg : nullptr;
 }
 
-bool Inside(const RECT& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
-
 void Paint(HWND hwnd) {
   PAINTSTRUCT ps;
   HDC hdc = BeginPaint(hwnd, &ps);
@@ -78,19 +76,19 @@ LRESULT CALLBACK TaskbarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     case WM_ERASEBKGND:
       return 1;
     case WM_LBUTTONDOWN:
-      if (OkTarget() && Inside(okBox, x, y)) {
+      if (OkTarget() && InBox(okBox, x, y)) {
         okTracking = true;
         SetCapture(hwnd);
         SetOkPressed(true);
       }
       return 0;
     case WM_MOUSEMOVE:
-      if (okTracking) SetOkPressed(Inside(okBox, x, y));
+      if (okTracking) SetOkPressed(InBox(okBox, x, y));
       return 0;
     case WM_LBUTTONUP:
       if (okTracking) {
         okTracking = false;
-        bool hit = Inside(okBox, x, y);
+        bool hit = InBox(okBox, x, y);
         ReleaseCapture();
         SetOkPressed(false);
         HWND target = OkTarget();
