@@ -75,7 +75,7 @@ HDC OpenSurfaceDC(Surface* surface, POINT origin, RECT clip) {
   c->memory = false;
   c->surface = surface != nullptr ? *surface : Surface{nullptr, 0, 0, 0};
   c->origin = origin;
-  c->clip = Intersect(clip, RECT{0, 0, c->surface.width, c->surface.height});
+  c->clip = RectIntersect(clip, RECT{0, 0, c->surface.width, c->surface.height});
   return c;
 }
 

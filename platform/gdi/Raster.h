@@ -18,8 +18,11 @@
 
 #include "platform/Base.h"
 #include "platform/gdi/Objects.h"
+#include "platform/system/Rect.h"
 
 namespace gdi {
+
+using sys::RectIntersect;
 
 // Every binary raster operation of a colour P on a pixel D comes down to
 // (D & keep) ^ flip, bit by bit: P's bits pick which half of the mode's
@@ -70,14 +73,6 @@ inline void ClippedPixel(const Target& t, int x, int y, Mix mix) {
   if (!InClip(t, x, y)) return;
   DWORD* p = Row(t, y) + x;
   *p = (*p & mix.keep) ^ mix.flip;
-}
-
-// The overlap of two rectangles; all zero when they do not meet.
-inline RECT Intersect(RECT a, RECT b) {
-  RECT r{a.left > b.left ? a.left : b.left, a.top > b.top ? a.top : b.top,
-         a.right < b.right ? a.right : b.right, a.bottom < b.bottom ? a.bottom : b.bottom};
-  if (r.left >= r.right || r.top >= r.bottom) r = RECT{0, 0, 0, 0};
-  return r;
 }
 
 // A one-pixel line in surface space from (x0, y0) towards (x1, y1); the

@@ -27,7 +27,7 @@ int Advance(const gdi::Font& f, WCHAR c) {
 bool Empty(const RECT& r) { return r.left >= r.right || r.top >= r.bottom; }
 
 void Fill(const gdi::Target& t, RECT r, const RECT& clip, COLORREF colour) {
-  r = gdi::Intersect(r, clip);
+  r = gdi::RectIntersect(r, clip);
   const gdi::Mix mix = gdi::CopyMix(colour);
   for (int y = r.top; y < r.bottom; ++y) gdi::MixSpan(gdi::Row(t, y), r.left, r.right, mix);
 }
@@ -200,7 +200,7 @@ BOOL ExtTextOutW(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCWSTR 
   RECT box{0, 0, 0, 0};
   if (rect != nullptr) {
     box = RECT{rect->left + t.origin.x, rect->top + t.origin.y, rect->right + t.origin.x, rect->bottom + t.origin.y};
-    if (options & ETO_CLIPPED) clip = gdi::Intersect(clip, box);
+    if (options & ETO_CLIPPED) clip = gdi::RectIntersect(clip, box);
     if (options & ETO_OPAQUE) Fill(t, box, t.clip, hdc->bkColour);
   }
   if (Empty(clip) || n == 0) return TRUE;
@@ -244,7 +244,7 @@ int DrawTextW(HDC hdc, LPCWSTR text, int length, RECT* rect, UINT format) {
   gdi::Target t;
   if (!gdi::Resolve(hdc, &t)) return height;
   const RECT box{rect->left + t.origin.x, rect->top + t.origin.y, rect->right + t.origin.x, rect->bottom + t.origin.y};
-  const RECT clip = (format & DT_NOCLIP) ? t.clip : gdi::Intersect(t.clip, box);
+  const RECT clip = (format & DT_NOCLIP) ? t.clip : gdi::RectIntersect(t.clip, box);
   int y = box.top;
   if (format & DT_VCENTER) y = box.top + (box.bottom - box.top - height) / 2;
   else if (format & DT_BOTTOM) y = box.bottom - height;

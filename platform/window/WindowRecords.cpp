@@ -157,13 +157,6 @@ void Raise(int slot) { RaiseOne(slot, 0); }
 
 bool RectEmpty(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
 
-RECT RectIntersect(const RECT& a, const RECT& b) {
-  RECT r = {a.left > b.left ? a.left : b.left, a.top > b.top ? a.top : b.top,
-            a.right < b.right ? a.right : b.right, a.bottom < b.bottom ? a.bottom : b.bottom};
-  if (RectEmpty(r)) r = {0, 0, 0, 0};
-  return r;
-}
-
 RECT RectUnion(const RECT& a, const RECT& b) {
   if (RectEmpty(a)) return b;
   if (RectEmpty(b)) return a;

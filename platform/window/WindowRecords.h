@@ -6,6 +6,7 @@
 #include "platform/Device.h"
 #include "platform/Window.h"
 #include "platform/gdi/Surface.h"
+#include "platform/system/Rect.h"
 #include "platform/system/Text.h"
 #include "platform/window/WindowStart.h"
 
@@ -100,7 +101,7 @@ void Raise(int slot);
 
 // ---- Rectangles ----
 bool RectEmpty(const RECT& r);
-RECT RectIntersect(const RECT& a, const RECT& b);
+using sys::RectIntersect;
 RECT RectUnion(const RECT& a, const RECT& b);
 bool RectContains(const RECT& r, int x, int y);
 
