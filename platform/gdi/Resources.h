@@ -3,13 +3,12 @@
 #pragma once
 
 #include "platform/Resource.h"
+#include "platform/system/Bytes.h"
 
 namespace gdi {
 
-inline unsigned ReadWord(const BYTE* p) { return static_cast<unsigned>(p[0]) | (static_cast<unsigned>(p[1]) << 8); }
-inline DWORD ReadDword(const BYTE* p) {
-  return static_cast<DWORD>(ReadWord(p)) | (static_cast<DWORD>(ReadWord(p + 2)) << 16);
-}
+using sys::ReadDword;
+using sys::ReadWord;
 
 const ResourceModule* ModuleOf(HINSTANCE instance);
 // Null when the module has no entry of that type and id.

@@ -1,6 +1,7 @@
 // Accelerators.cpp: accelerator tables read from the executable's
 // resources, and the translation of matching key presses into commands.
 #include "platform/Resource.h"
+#include "platform/system/Bytes.h"
 #include "platform/window/WindowRecords.h"
 
 namespace wm {
@@ -14,8 +15,6 @@ struct AcceleratorTable {
 };
 AcceleratorTable tables[MaxTables];
 int tableCount;
-
-WORD ReadWord(const BYTE* p) { return static_cast<WORD>(p[0] | (p[1] << 8)); }
 
 }  // namespace
 }  // namespace wm
@@ -32,7 +31,7 @@ HACCEL LoadAcceleratorsW(HINSTANCE instance, LPCWSTR name) {
   table.count = 0;
   for (DWORD at = 0; at + 8 <= size && table.count < MaxEntries; at += 8) {
     ACCEL& e = table.entries[table.count++];
-    e = {ReadWord(bytes + at), ReadWord(bytes + at + 2), ReadWord(bytes + at + 4), 0};
+    e = {sys::ReadWord(bytes + at), sys::ReadWord(bytes + at + 2), sys::ReadWord(bytes + at + 4), 0};
     if (e.fVirt & FACCEL_LAST) break;
   }
   return reinterpret_cast<HACCEL>(&tables[tableCount++]);
