@@ -96,6 +96,13 @@ TEST_F(Headless, UsesAFreshPrivateFolderOrTheGivenOne) {
   RunResult list = RunProcess("/bin/ls", Spec({"-A", tmp}));
   EXPECT_EQ(list.out, "") << "the private folder outlived the run";
 
+  // A run that fails at its last step still leaves no folder behind.
+  r = RunKelvor(Spec({"--headless", "--screenshot", "no/such/folder/end.png"}, {"TMPDIR=" + tmp}));
+  EXPECT_EQ(r.exitStatus, 1);
+  EXPECT_EQ(r.err, "kelvor: cannot write the screenshot no/such/folder/end.png\n");
+  list = RunProcess("/bin/ls", Spec({"-A", tmp}));
+  EXPECT_EQ(list.out, "") << "the private folder outlived a failed screenshot";
+
   r = RunKelvor(Spec({"--headless", "--device-root", "new/nested/root"}));
   ASSERT_EQ(r.exitStatus, 0) << r.err;
   struct stat info{};

@@ -26,7 +26,7 @@ void SaveScreenshot() {
   device::Compose();
   if (!SaveScreenPng(runOptions->screenshot)) {
     std::fprintf(stderr, "%s: cannot write the screenshot %s\n", hostnames::programName, runOptions->screenshot);
-    std::_Exit(1);
+    std::exit(1);
   }
 }
 
