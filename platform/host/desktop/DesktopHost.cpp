@@ -102,7 +102,10 @@ void Present() {
   if (surface->format->BytesPerPixel != 4)
     target = SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_XRGB8888);
   if (!target) return;
-  if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
+  if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) {
+    if (target != surface) SDL_FreeSurface(target);
+    return;
+  }
   const SDL_PixelFormat* format = target->format;
   auto pack = [format](int r, int g, int b) {
     return static_cast<Uint32>((r << format->Rshift) | (g << format->Gshift) | (b << format->Bshift));
