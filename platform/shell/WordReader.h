@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/Base.h"
+#include "platform/system/Bytes.h"
 
 namespace shell {
 
@@ -17,7 +18,7 @@ struct WordReader {
       ok = false;
       return 0;
     }
-    WORD v = static_cast<WORD>(data[at] | (data[at + 1] << 8));
+    WORD v = sys::ReadWord(data + at);
     at += 2;
     return v;
   }

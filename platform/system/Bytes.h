@@ -1,6 +1,6 @@
 // Bytes.h: little-endian words of resource data, read byte-wise so that any
-// alignment will do; shared by the resource loader and the accelerator
-// tables. Callers check the bounds.
+// alignment will do; shared by the resource loader, the accelerator tables
+// and the shell's template readers. Callers check the bounds.
 #pragma once
 
 #include "platform/Base.h"
