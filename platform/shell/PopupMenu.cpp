@@ -24,7 +24,8 @@ struct OpenMenu {
   bool tracking;   // a stylus press started inside or outside
   bool closing;
 };
-OpenMenu open{nullptr, nullptr, nullptr, nullptr, -1, 0, -1, false, false};
+constexpr OpenMenu closed{nullptr, nullptr, nullptr, nullptr, -1, 0, -1, false, false};
+OpenMenu open = closed;
 
 int ItemAt(int x, int y) {
   if (!open.items || x < 0 || x >= open.width || y < 1) return -1;
@@ -112,7 +113,7 @@ LRESULT CALLBACK PopupProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
       }
       return 0;
     case WM_DESTROY:
-      if (mine) open = OpenMenu{nullptr, nullptr, nullptr, nullptr, -1, 0, -1, false, false};
+      if (mine) open = closed;
       return 0;
   }
   return DefWindowProcW(hwnd, message, wParam, lParam);
@@ -156,7 +157,7 @@ void ClosePopup() {
   open.closing = true;
   if (GetCapture() == hwnd) ReleaseCapture();
   DestroyWindow(hwnd);
-  open = OpenMenu{nullptr, nullptr, nullptr, nullptr, -1, 0, -1, false, false};
+  open = closed;
   // The bar draws its open drop-down pressed; it is released now.
   if (bar) InvalidateRect(bar, nullptr, FALSE);
 }
