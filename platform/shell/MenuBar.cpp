@@ -216,7 +216,6 @@ BOOL SHCreateMenuBar(SHMENUBARINFO* info) {
   bar.down = -1;
   Layout(bar);
   *slot = bar;
-  slot->hwnd = nullptr;
   creating = slot;
   HWND hwnd = CreateWindowExW(WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW, barClass, L"", WS_POPUP | WS_VISIBLE, 0,
                               MenuBarTop, DeviceScreenWidth, MenuBarHeight, info->hwndParent, nullptr, nullptr,
