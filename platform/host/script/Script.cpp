@@ -17,7 +17,6 @@ namespace host {
 
 namespace {
 
-constexpr int OnScreenWidth = 240, OnScreenHeight = 320;
 constexpr long MoveMin = -32768, MoveMax = 32767;
 constexpr long DragStepsMax = 32767;
 
@@ -57,7 +56,7 @@ struct Parser {
   }
 
   bool OnScreen(const std::string& x, const std::string& y, const char* nx, const char* ny, int* px, int* py) {
-    return Number(x, nx, 0, OnScreenWidth - 1, px) && Number(y, ny, 0, OnScreenHeight - 1, py);
+    return Number(x, nx, 0, DeviceScreenWidth - 1, px) && Number(y, ny, 0, DeviceScreenHeight - 1, py);
   }
   bool InMoveRange(const std::string& x, const std::string& y, const char* nx, const char* ny, int* px, int* py) {
     return Number(x, nx, MoveMin, MoveMax, px) && Number(y, ny, MoveMin, MoveMax, py);
