@@ -57,11 +57,7 @@ bool MakeFolders(const std::string& path) {
 
 // Makes the folder if needed and stores its absolute path.
 bool UseFolder(const std::string& path, const char* what) {
-  if (!MakeFolders(path)) {
-    Error("%s %s cannot be used as a folder: %s", what, path.c_str(), std::strerror(errno));
-    return false;
-  }
-  if (!realpath(path.c_str(), storageFolder)) {
+  if (!MakeFolders(path) || !realpath(path.c_str(), storageFolder)) {
     Error("%s %s cannot be used as a folder: %s", what, path.c_str(), std::strerror(errno));
     return false;
   }
