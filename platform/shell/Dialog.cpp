@@ -30,11 +30,18 @@ DialogRecord dialogs[MaxDialogs];
 DialogRecord* creating;
 DialogSpec spec;  // the template being built (one at a time)
 
-DialogRecord* RecordOf(HWND hwnd) {
+DialogRecord* Find(HWND hwnd) {
   if (!hwnd) return nullptr;
   for (DialogRecord& d : dialogs)
     if (d.used && d.hwnd == hwnd) return &d;
-  if (creating && !creating->hwnd) {
+  return nullptr;
+}
+
+// While a dialog is being made, the first unknown window that reaches the
+// dialog processing is that dialog.
+DialogRecord* RecordOf(HWND hwnd) {
+  if (DialogRecord* d = Find(hwnd)) return d;
+  if (hwnd && creating && !creating->hwnd) {
     creating->hwnd = hwnd;
     return creating;
   }
@@ -61,6 +68,11 @@ struct BaseUnits {
   int x, y;
 };
 
+// Template positions and sizes are in dialog units: a quarter of the font's
+// average width across, an eighth of its height down.
+int Across(int units, BaseUnits u) { return units * u.x / 4; }
+int Down(int units, BaseUnits u) { return units * u.y / 8; }
+
 BaseUnits UnitsOf(HFONT font) {
   BaseUnits units{6, 13};
   HDC probe = CreateCompatibleDC(nullptr);
@@ -86,8 +98,8 @@ void MakeItems(HWND dialog, HINSTANCE instance, BaseUnits u) {
     LPCWSTR className = ItemClass(item);
     if (!className) continue;
     HMENU id = reinterpret_cast<HMENU>(static_cast<std::intptr_t>(static_cast<SHORT>(item.id)));
-    HWND control = CreateWindowExW(item.exStyle, className, item.title, item.style | WS_CHILD, item.x * u.x / 4,
-                                   item.y * u.y / 8, item.cx * u.x / 4, item.cy * u.y / 8, dialog, id, instance,
+    HWND control = CreateWindowExW(item.exStyle, className, item.title, item.style | WS_CHILD, Across(item.x, u),
+                                   Down(item.y, u), Across(item.cx, u), Down(item.cy, u), dialog, id, instance,
                                    nullptr);
     if (control && item.classAtom == StaticAtom && (item.style & 0x1F) == SS_ICON && item.titleIsOrdinal)
       SetWindowUserData(control, reinterpret_cast<LONG_PTR>(LoadIconW(instance, MAKEINTRESOURCE(item.titleOrdinal))));
@@ -118,16 +130,13 @@ bool RegisterDialogClass() {
 }
 
 HFONT DialogFontOf(HWND dialog) {
-  DialogRecord* d = nullptr;
-  for (DialogRecord& r : dialogs)
-    if (r.used && r.hwnd == dialog && dialog) d = &r;
+  DialogRecord* d = Find(dialog);
   return d && d->font ? d->font : BarFont();
 }
 
 bool DialogWantsOk(HWND hwnd) {
-  for (DialogRecord& d : dialogs)
-    if (d.used && d.hwnd == hwnd && hwnd) return d.wantsOk;
-  return false;
+  DialogRecord* d = Find(hwnd);
+  return d && d->wantsOk;
 }
 
 }  // namespace shell
@@ -158,8 +167,8 @@ INT_PTR DialogBoxIndirectParamW(HINSTANCE instance, const DLGTEMPLATE* dialogTem
   // Dialogs share the top layer with the push buttons beside their owner, and
   // come above them.
   HWND dialog = CreateWindowExW(spec.exStyle | WS_EX_TOPMOST, spec.className[0] ? spec.className : dialogClass, spec.title, style,
-                                origin.x + spec.x * u.x / 4, origin.y + spec.y * u.y / 8, spec.cx * u.x / 4,
-                                spec.cy * u.y / 8, owner, nullptr, instance, nullptr);
+                                origin.x + Across(spec.x, u), origin.y + Down(spec.y, u), Across(spec.cx, u),
+                                Down(spec.cy, u), owner, nullptr, instance, nullptr);
   creating = nullptr;
   if (!dialog) {
     *record = DialogRecord{};
