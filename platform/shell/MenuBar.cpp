@@ -2,7 +2,6 @@
 // bottom of the screen with one text button per record entry and the input
 // panel's button at its right end. Plain buttons send their command to the
 // owner; drop-down buttons open their pop-up above the bar.
-#include "platform/Resource.h"
 #include "platform/shell/MenuBarRecord.h"
 #include "platform/shell/PopupMenu.h"
 #include "platform/shell/ShellInternal.h"
