@@ -73,11 +73,15 @@ void* Listen(void*) {
   for (;;) {
     int fd = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
     if (fd < 0) {
-      if (errno == EINTR || errno == ECONNABORTED) continue;
-      std::lock_guard<std::mutex> lock(mutex);
+      const int error = errno;
+      if (error == EINTR || error == ECONNABORTED) continue;
+      std::unique_lock<std::mutex> lock(mutex);
       if (stopping) return nullptr;
-      if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) continue;
-      return nullptr;
+      if (error != EMFILE && error != ENFILE && error != ENOBUFS && error != ENOMEM) return nullptr;
+      // Out of descriptors or memory: the connection waits in the backlog.
+      // Pause before trying again rather than spin; a stop still wakes us.
+      if (answered.wait_for(lock, std::chrono::milliseconds(100), [] { return stopping; })) return nullptr;
+      continue;
     }
     Serve(fd, true);
     close(fd);
