@@ -3,7 +3,9 @@
 // link through which the second device reaches the first one's windows.
 #include "platform/host/peer/PeerSocket.h"
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -170,35 +172,49 @@ void RemoveSocketOnSignals() {
 
 }  // namespace
 
+// Devices starting at the same moment decide one at a time, under a lock
+// beside the socket: otherwise one could find the other's socket bound but
+// not yet listening, take it for a stale one and replace it. -1: no lock.
+static int LockDecision() {
+  char lockPath[sizeof socketPath + 8];
+  std::snprintf(lockPath, sizeof lockPath, "%s.lock", socketPath);
+  int fd = open(lockPath, O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd >= 0 && flock(fd, LOCK_EX) != 0) {
+    close(fd);
+    fd = -1;
+  }
+  return fd;
+}
+
+static PeerRole Decide() {
+  int fd = Connect();
+  if (fd >= 0) {
+    bool peer = PeerAnswers(fd);
+    close(fd);
+    if (!peer) return PeerRole::Alone;
+    device::SetPeerLink(&link);
+    return PeerRole::Second;
+  }
+  if (errno == ECONNREFUSED) {
+    // Left behind by a device that ended without closing it.
+    struct stat info;
+    if (lstat(socketPath, &info) == 0 && S_ISSOCK(info.st_mode)) unlink(socketPath);
+  } else if (errno != ENOENT) {
+    return PeerRole::Alone;
+  }
+  if (!Listen()) return PeerRole::Alone;
+  std::atexit(ClosePeers);
+  RemoveSocketOnSignals();
+  return PeerRole::First;
+}
+
 PeerRole ConnectPeers(const char* storageFolder) {
   if (listenFd >= 0) return PeerRole::First;
   if (!SocketPathFor(storageFolder, socketPath, sizeof socketPath)) return PeerRole::Alone;
-  // Two tries: a device starting at the same moment may bind between our
-  // failed connect and our bind.
-  for (int attempt = 0; attempt < 2; attempt++) {
-    int fd = Connect();
-    if (fd >= 0) {
-      bool peer = PeerAnswers(fd);
-      close(fd);
-      if (!peer) return PeerRole::Alone;
-      device::SetPeerLink(&link);
-      return PeerRole::Second;
-    }
-    if (errno == ECONNREFUSED) {
-      // Left behind by a device that ended without closing it.
-      struct stat info;
-      if (lstat(socketPath, &info) == 0 && S_ISSOCK(info.st_mode)) unlink(socketPath);
-    } else if (errno != ENOENT) {
-      return PeerRole::Alone;
-    }
-    if (Listen()) {
-      std::atexit(ClosePeers);
-      RemoveSocketOnSignals();
-      return PeerRole::First;
-    }
-    if (errno != EADDRINUSE) return PeerRole::Alone;
-  }
-  return PeerRole::Alone;
+  int lock = LockDecision();
+  PeerRole role = Decide();
+  if (lock >= 0) close(lock);
+  return role;
 }
 
 int PeerListenDescriptor() { return listenFd; }

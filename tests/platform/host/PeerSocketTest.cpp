@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <dirent.h>
 #include <string>
@@ -195,6 +196,59 @@ TEST_F(PeerSocket, UnusableSocketLeavesTheDeviceAlone) {
   setenv("XDG_RUNTIME_DIR", deep.c_str(), 1);
   EXPECT_EQ(host::ConnectPeers(folder.c_str()), host::PeerRole::Alone);
   EXPECT_EQ(host::PeerListenDescriptor(), -1);
+}
+
+}  // namespace
+
+namespace {
+
+// Devices started on one folder at the same moment: exactly one becomes the
+// first, every other one finds it.
+TEST_F(PeerSocket, DevicesStartingTogetherAgreeOnOneFirst) {
+  constexpr int Devices = 8;
+  int go[2], results[2], stop[2];
+  ASSERT_EQ(pipe(go), 0);
+  ASSERT_EQ(pipe(results), 0);
+  ASSERT_EQ(pipe(stop), 0);
+  pid_t children[Devices];
+  for (pid_t& child : children) {
+    child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(go[1]);
+      close(stop[1]);
+      char start;
+      if (read(go[0], &start, 1) != 0) _exit(1);  // released when the parent closes its end
+      device::HostCallbacks host{};
+      wm::Start(host);
+      host::PeerRole role = host::ConnectPeers(folder.c_str());
+      char letter = role == host::PeerRole::First ? 'F' : role == host::PeerRole::Second ? 'S' : 'A';
+      (void)!write(results[1], &letter, 1);
+      while (role == host::PeerRole::First) {
+        pollfd wait[2] = {{host::PeerListenDescriptor(), POLLIN, 0}, {stop[0], POLLIN, 0}};
+        if (poll(wait, 2, -1) < 0 || wait[1].revents) break;
+        host::ServePeerRequests();
+      }
+      host::ClosePeers();
+      _exit(0);
+    }
+  }
+  close(go[0]);
+  close(results[1]);
+  close(stop[0]);
+  close(go[1]);  // all start now
+  std::string roles;
+  for (int i = 0; i < Devices; ++i) {
+    char letter = ReadByte(results[0]);
+    if (!letter) break;
+    roles += letter;
+  }
+  close(stop[1]);
+  for (pid_t child : children) waitpid(child, nullptr, 0);
+  close(results[0]);
+  std::string sorted = roles;
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(sorted, "F" + std::string(Devices - 1, 'S')) << "roles in order of answer: " << roles;
 }
 
 }  // namespace
