@@ -98,13 +98,20 @@ void Present() {
   SDL_Surface* surface = SDL_GetWindowSurface(desktop.window);
   if (!surface) return;
   SDL_Surface* target = surface;
-  if (surface->format->BytesPerPixel != 4)
-    target = SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_XRGB8888);
-  if (!target) return;
-  if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) {
-    if (target != surface) SDL_FreeSurface(target);
-    return;
+  if (surface->format->BytesPerPixel != 4) {
+    // A display of another depth: draw into a 32-bit surface kept from
+    // frame to frame (made again only when the window's size changes).
+    static SDL_Surface* conversion = nullptr;
+    if (conversion && (conversion->w != surface->w || conversion->h != surface->h)) {
+      SDL_FreeSurface(conversion);
+      conversion = nullptr;
+    }
+    if (!conversion)
+      conversion = SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_XRGB8888);
+    target = conversion;
   }
+  if (!target) return;
+  if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
   const SDL_PixelFormat* format = target->format;
   auto pack = [format](int r, int g, int b) {
     return static_cast<Uint32>((r << format->Rshift) | (g << format->Gshift) | (b << format->Bshift));
@@ -132,10 +139,7 @@ void Present() {
     }
   }
   if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
-  if (target != surface) {
-    SDL_BlitSurface(target, nullptr, surface, nullptr);
-    SDL_FreeSurface(target);
-  }
+  if (target != surface) SDL_BlitSurface(target, nullptr, surface, nullptr);
   SDL_UpdateWindowSurface(desktop.window);
 }
 
