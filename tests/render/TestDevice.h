@@ -3,8 +3,6 @@
 // for the main window.
 #pragma once
 
-#include <cstdlib>
-#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -12,16 +10,11 @@
 #include "platform/Window.h"
 #include "puzzle/PuzzleGame.h"
 #include "render/PaintFrame.h"
+#include "tests/support/TestDevice.h"
 
 namespace testdevice {
 
 inline void Idle(void*) {}
-
-inline char storageFolder[] = "/tmp/kelvor-play-test-XXXXXX";
-inline void RemoveStorageFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(storageFolder, ignored);
-}
 
 // True once the device runs; reports why not otherwise.
 inline bool Start() {
@@ -29,20 +22,11 @@ inline bool Start() {
   static bool tried = false;
   if (tried) return started;
   tried = true;
-  if (mkdtemp(storageFolder) == nullptr) {
-    ADD_FAILURE() << "cannot make a storage folder";
-    return false;
-  }
-  std::atexit(RemoveStorageFolder);
-  const char* folder = storageFolder;
-  device::DeviceConfig config{};
-  config.storageFolder = folder;
-  config.helpFolder = folder;
-  config.recordHelpRequests = true;
-  config.host.idle = Idle;
-  char error[256] = {};
-  started = device::Start(config, error, sizeof error);
-  if (!started) ADD_FAILURE() << "device start: " << error;
+  device::HostCallbacks host{};
+  host.idle = Idle;
+  std::string error;
+  started = testsupport::StartDevice(host, nullptr, &error);
+  if (!started) ADD_FAILURE() << error;
   return started;
 }
 

@@ -4,20 +4,18 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <deque>
-#include <filesystem>
 
 #include "platform/Device.h"
 #include "platform/Resource.h"
 #include "scene/View.h"
 #include "shell/Frame.h"
 #include "shell/ShellState.h"
+#include "tests/support/TestDevice.h"
 
 namespace shelltest {
 namespace {
 
-std::string storage;
 std::deque<std::function<void()>> idleSteps;
 RECT startRect;
 int startViewHeight;
@@ -39,26 +37,16 @@ void Idle(void*) {
 class DeviceEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
-    char pattern[] = "/tmp/kelvor-shell-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    storage = pattern;
     static std::string helpFolder = std::string(KELVOR_SOURCE_DIR) + "/resources/help";
-    device::DeviceConfig config{};
-    config.storageFolder = storage.c_str();
-    config.helpFolder = helpFolder.c_str();
-    config.recordHelpRequests = true;
-    config.host.idle = Idle;
-    char error[256] = "";
-    ASSERT_TRUE(device::Start(config, error, sizeof error)) << error;
+    device::HostCallbacks host{};
+    host.idle = Idle;
+    std::string error;
+    ASSERT_TRUE(testsupport::StartDevice(host, helpFolder.c_str(), &error)) << error;
     ASSERT_TRUE(StartInstance(InstanceOf(moduleResources), SW_SHOW));
     Pump();
     startRect = WindowRectOf(mainWindow);
     startViewHeight = viewHeight;
     startReapply = reapplyFullScreen;
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    std::filesystem::remove_all(storage, ignored);
   }
 };
 
@@ -66,7 +54,7 @@ const auto* environment = ::testing::AddGlobalTestEnvironment(new DeviceEnvironm
 
 }  // namespace
 
-const std::string& StorageFolder() { return storage; }
+const std::string& StorageFolder() { return testsupport::StorageFolder(); }
 void QueueIdleStep(std::function<void()> step) { idleSteps.push_back(std::move(step)); }
 int PendingIdleSteps() { return static_cast<int>(idleSteps.size()); }
 

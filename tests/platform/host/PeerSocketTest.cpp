@@ -46,6 +46,16 @@ char ReadByte(int fd) {
   return c;
 }
 
+// Run by a first device in a child process: answers peers until the stop
+// pipe closes.
+void ServeUntilStopped(int stopFd) {
+  for (;;) {
+    pollfd wait[2] = {{host::PeerListenDescriptor(), POLLIN, 0}, {stopFd, POLLIN, 0}};
+    if (poll(wait, 2, -1) < 0 || wait[1].revents) return;
+    host::ServePeerRequests();
+  }
+}
+
 class PeerSocket : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -93,11 +103,7 @@ class PeerSocket : public ::testing::Test {
       CreateWindowExW(0, L"PROBE", L"Probe", WS_VISIBLE, 0, 0, 240, 320, nullptr, nullptr, nullptr, nullptr);
       char role = host::ConnectPeers(folder.c_str()) == host::PeerRole::First ? 'F' : 'X';
       (void)!write(ready[1], &role, 1);
-      for (;;) {
-        pollfd wait[2] = {{host::PeerListenDescriptor(), POLLIN, 0}, {stop[0], POLLIN, 0}};
-        if (poll(wait, 2, -1) < 0 || wait[1].revents) break;
-        host::ServePeerRequests();
-      }
+      ServeUntilStopped(stop[0]);
       host::ClosePeers();
       _exit(0);
     }
@@ -224,11 +230,7 @@ TEST_F(PeerSocket, DevicesStartingTogetherAgreeOnOneFirst) {
       host::PeerRole role = host::ConnectPeers(folder.c_str());
       char letter = role == host::PeerRole::First ? 'F' : role == host::PeerRole::Second ? 'S' : 'A';
       (void)!write(results[1], &letter, 1);
-      while (role == host::PeerRole::First) {
-        pollfd wait[2] = {{host::PeerListenDescriptor(), POLLIN, 0}, {stop[0], POLLIN, 0}};
-        if (poll(wait, 2, -1) < 0 || wait[1].revents) break;
-        host::ServePeerRequests();
-      }
+      if (role == host::PeerRole::First) ServeUntilStopped(stop[0]);
       host::ClosePeers();
       _exit(0);
     }

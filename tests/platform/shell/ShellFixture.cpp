@@ -2,10 +2,10 @@
 // of ShellFixture.h.
 #include "tests/platform/shell/ShellFixture.h"
 
-#include <cstdlib>
 #include <deque>
 
 #include "platform/shell/ShellInternal.h"
+#include "tests/support/TestDevice.h"
 
 namespace shelltest {
 namespace {
@@ -40,26 +40,16 @@ LRESULT CALLBACK OwnerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
 class DeviceEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
-    char folder[] = "/tmp/shelltest.XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    storage = folder;
-    device::DeviceConfig config{};
-    config.storageFolder = storage.c_str();
-    config.helpFolder = storage.c_str();
-    config.recordHelpRequests = true;
-    config.host.idle = Idle;
-    char error[256] = {0};
-    ASSERT_TRUE(device::Start(config, error, sizeof error)) << error;
+    device::HostCallbacks host{};
+    host.idle = Idle;
+    std::string error;
+    ASSERT_TRUE(testsupport::StartDevice(host, nullptr, &error)) << error;
     WNDCLASSW wc{};
     wc.lpfnWndProc = OwnerProc;
     wc.hbrBackground = CreateSolidBrush(OwnerColour);
     wc.lpszClassName = L"ShellTestOwner";
     ASSERT_NE(RegisterClassW(&wc), 0);
   }
-  void TearDown() override { std::system(("rm -rf '" + storage + "'").c_str()); }
-
- private:
-  std::string storage;
 };
 
 [[maybe_unused]] ::testing::Environment* const environment =

@@ -2,7 +2,7 @@
 // process and implements the logging class and queue helpers.
 #include "tests/platform/window/WindowTestSupport.h"
 
-#include <cstdlib>
+#include "tests/support/TestDevice.h"
 
 namespace wmtest {
 
@@ -34,16 +34,8 @@ LRESULT CALLBACK LogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
 class Environment : public ::testing::Environment {
  public:
   void SetUp() override {
-    char folder[] = "/tmp/wmtest.XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    storage = folder;
-    device::DeviceConfig config = {};
-    config.storageFolder = storage.c_str();
-    config.helpFolder = storage.c_str();
-    config.recordHelpRequests = true;
-    config.host = {Idle, ForegroundChanged, nullptr, nullptr};
-    char error[256] = {0};
-    ASSERT_TRUE(device::Start(config, error, sizeof error)) << error;
+    std::string error;
+    ASSERT_TRUE(testsupport::StartDevice({Idle, ForegroundChanged, nullptr, nullptr}, nullptr, &error)) << error;
     WNDCLASSW wc = {};
     wc.lpfnWndProc = LogProc;
     wc.hbrBackground = CreateSolidBrush(LogBrushColour);
@@ -56,10 +48,6 @@ class Environment : public ::testing::Environment {
     DestroyWindow(probe);
     Log().clear();
   }
-  void TearDown() override { std::system(("rm -rf '" + storage + "'").c_str()); }
-
- private:
-  std::string storage;
 };
 
 const auto* environment = ::testing::AddGlobalTestEnvironment(new Environment);
