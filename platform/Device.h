@@ -53,9 +53,8 @@ struct DeviceConfig {
   HostCallbacks host;
 };
 
-// Called by a host once, before the entry routine: loads the face of the
-// device's fonts, registers the system window classes, makes the shell's
-// taskbar. Returns false with a one-line reason in error.
+// Called by a host once, before the entry routine: registers the system
+// window classes, makes the shell's taskbar. Returns false with a one-line reason in error.
 bool Start(const DeviceConfig& config, char* error, int errorCapacity);
 
 // Called by a host to hand the device one input event. The ring holds a

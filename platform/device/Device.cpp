@@ -1,7 +1,6 @@
-// Device.cpp: device start-up: fonts, storage, help viewer, window manager,
-// shell, in that order, before the program's entry routine runs.
+// Device.cpp: device start-up: storage, help viewer, window manager, shell,
+// in that order, before the program's entry routine runs.
 #include "platform/Device.h"
-#include "platform/gdi/Surface.h"
 #include "platform/shell/ShellStart.h"
 #include "platform/system/Storage.h"
 #include "platform/window/WindowStart.h"
@@ -9,7 +8,6 @@
 namespace device {
 
 bool Start(const DeviceConfig& config, char* error, int errorCapacity) {
-  if (!gdi::LoadFonts(error, errorCapacity)) return false;
   sys::SetStorageFolder(config.storageFolder);
   sys::SetHelpViewer(config.helpFolder, config.recordHelpRequests);
   wm::Start(config.host);

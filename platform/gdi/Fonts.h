@@ -1,5 +1,5 @@
-// Fonts.h: the glyphs of the device's one face, rendered at start-up for a
-// fixed set of cell heights, regular and bold, as 8-bit coverage.
+// Fonts.h: the device's one face at a fixed set of cell heights, regular
+// and bold, as glyphs of one bit a pixel built into the program (FontData.cpp).
 #pragma once
 
 #include "platform/Base.h"
@@ -30,11 +30,10 @@ struct Glyph {
   short width;
   short height;
   short advance;
-  int offset;     // of the coverage rows in the glyph store
+  int offset;     // of the glyph's bits in glyphBits
 };
 
 struct Font {
-  bool loaded;
   int height;
   int ascent;
   int descent;
@@ -42,10 +41,19 @@ struct Font {
   Glyph glyphs[glyphCount];
 };
 
+// The generated glyph data: every glyph's rows one after another from
+// glyph.offset, the first pixel in the top bit of a byte.
+extern const BYTE glyphBits[];
+extern const Font fontTable[fontCount];
+
 // The font nearest to a cell height (0: the dialog size) and weight.
 int PickFont(int height, bool bold);
-// Null until LoadFonts has succeeded.
+// Null for an index that names no font.
 const Font* FontAt(int index);
-const BYTE* Coverage(const Glyph& glyph);
+// Whether the glyph's pixel (x, y) is set (0 <= x < width, 0 <= y < height).
+inline bool GlyphPixel(const Glyph& glyph, int x, int y) {
+  const int bit = y * glyph.width + x;
+  return (glyphBits[glyph.offset + bit / 8] & (0x80 >> (bit % 8))) != 0;
+}
 
 }  // namespace gdi

@@ -23,10 +23,4 @@ HDC OpenSurfaceDC(Surface* surface, POINT origin, RECT clip);
 // Called by EndPaint and ReleaseDC; the objects selected into it stay alive.
 void CloseSurfaceDC(HDC hdc);
 
-// Called once by device start-up: finds the device's face through
-// fontconfig and renders the glyphs every font needs into fixed storage, so
-// that drawing text never allocates. False with a one-line reason (naming
-// the Debian package to install) when no face is found.
-bool LoadFonts(char* error, int errorCapacity);
-
 }  // namespace gdi

@@ -1,4 +1,4 @@
-// Text.cpp: text extents, metrics and drawing with the loaded glyphs:
+// Text.cpp: text extents, metrics and drawing with the built-in glyphs:
 // ExtTextOutW, DrawTextW (alignment, line breaks, word wrapping, '&'
 // prefixes) and the measuring calls.
 #include "platform/gdi/Fonts.h"
@@ -32,32 +32,18 @@ void Fill(const gdi::Target& t, RECT r, const RECT& clip, COLORREF colour) {
   for (int y = r.top; y < r.bottom; ++y) gdi::MixSpan(gdi::Row(t, y), r.left, r.right, mix);
 }
 
-// Glyph coverage blended over the pixels in the colour, inside clip
-// (surface pixels, within the target).
+// A glyph's set pixels in the colour, inside clip (surface pixels, within
+// the target).
 void DrawGlyph(const gdi::Target& t, const RECT& clip, const gdi::Font& f, int slot, int penX, int baseline, COLORREF colour) {
   const gdi::Glyph& g = f.glyphs[slot];
   const int gx = penX + g.left, gy = baseline - g.top;
   const int x0 = gx > clip.left ? gx : clip.left, x1 = gx + g.width < clip.right ? gx + g.width : clip.right;
   const int y0 = gy > clip.top ? gy : clip.top, y1 = gy + g.height < clip.bottom ? gy + g.height : clip.bottom;
   if (x0 >= x1 || y0 >= y1) return;
-  const BYTE* cov = gdi::Coverage(g);
-  const DWORD cr = colour & 0xFF, cg = (colour >> 8) & 0xFF, cb = (colour >> 16) & 0xFF;
   for (int y = y0; y < y1; ++y) {
     DWORD* row = gdi::Row(t, y);
-    const BYTE* c = cov + (y - gy) * g.width - gx;
-    for (int x = x0; x < x1; ++x) {
-      const DWORD a = c[x];
-      if (a == 0) continue;
-      if (a == 255) {
-        row[x] = colour;
-        continue;
-      }
-      const DWORD old = row[x], na = 255 - a;
-      const DWORD r = ((old & 0xFF) * na + cr * a + 127) / 255;
-      const DWORD gg = (((old >> 8) & 0xFF) * na + cg * a + 127) / 255;
-      const DWORD b = (((old >> 16) & 0xFF) * na + cb * a + 127) / 255;
-      row[x] = r | (gg << 8) | (b << 16);
-    }
+    for (int x = x0; x < x1; ++x)
+      if (gdi::GlyphPixel(g, x - gx, y - gy)) row[x] = colour;
   }
 }
 

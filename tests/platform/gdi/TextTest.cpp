@@ -10,13 +10,7 @@ using namespace gditest;
 
 namespace {
 
-class Text : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    char error[200] = "";
-    ASSERT_TRUE(gdi::LoadFonts(error, sizeof error)) << error;
-  }
-};
+class Text : public ::testing::Test {};
 
 int Width(HDC dc, const wchar_t* s) {
   SIZE size{};
