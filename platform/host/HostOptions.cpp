@@ -38,7 +38,7 @@ bool Scale(const char* text, int* scale) {
 }  // namespace
 
 const char* UsageText() {
-  static char text[1024];
+  static char text[2048];
   const char* name = hostnames::programName;
   std::snprintf(text, sizeof text,
                 "usage: %s [--scale N] [--script FILE] [--device-root DIR]\n"
@@ -48,7 +48,10 @@ const char* UsageText() {
                 "  --headless         run without a display\n"
                 "  --screenshot FILE  save the device screen as PNG when the script ends\n"
                 "  --device-root DIR  the device's storage folder (created if missing)\n"
-                "  --help             show this text\n",
+                "  --help             show this text\n"
+                "exit status: 0 done (or the program's own code), 1 the device cannot start or\n"
+                "a screenshot cannot be written, 2 a bad option or script, 3 a tap \"CAPTION\"\n"
+                "found no visible control, 4 the program ended before the script did\n",
                 name, name);
   return text;
 }

@@ -78,24 +78,31 @@ TEST_F(GameShell, AboutHoldsTheGameStillWhileOpen) {
   EXPECT_TRUE(Same(solved, closed, client)) << "still solved, not shuffled";
 }
 
-TEST_F(GameShell, CtrlQQuitYesAndCloseEndWithZeroButQuitNoDoesNot) {
-  // A step naming no control fails the run (status 3) if the game is still running.
+TEST_F(GameShell, CtrlQQuitYesAndCloseEndTheProgramButQuitNoDoesNot) {
+  // A step naming no control fails the run with 3 if the game is still
+  // running; once the program has ended it is reported as not played (4).
   const std::string missing = "tap \"No such control\"\n";
   const struct {
     const char* how;
     std::string steps;
     int status;
   } cases[] = {
-      {"ctrl+q", "key ctrl+q\n", 0},
-      {"Quit > Yes", "tap \"Quit\"\ntap \"Yes\"\n", 0},
-      {"the shell's close request", "close\n", 0},
+      {"ctrl+q", "key ctrl+q\n", 4},
+      {"Quit > Yes", "tap \"Quit\"\ntap \"Yes\"\n", 4},
+      {"the shell's close request", "close\n", 4},
       {"Quit > No", "tap \"Quit\"\ntap \"No\"\n", 3},
   };
   for (const auto& c : cases) {
     e2e::RunResult run = Play(c.steps + missing);
     EXPECT_FALSE(run.timedOut) << c.how;
     EXPECT_EQ(run.exitStatus, c.status) << c.how << ": " << run.err;
+    if (c.status == 4) {
+      EXPECT_NE(run.err.find(": not played: the program had already ended\n"), std::string::npos);
+    }
   }
+  // Ended by its last step, the script has been played: the game's own 0.
+  e2e::RunResult run = Play("key ctrl+q\n");
+  EXPECT_EQ(run.exitStatus, 0) << run.err;
 }
 
 TEST_F(GameShell, LogFileIsLeftEmptyInTheDeviceRoot) {

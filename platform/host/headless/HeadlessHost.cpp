@@ -1,7 +1,7 @@
 // HeadlessHost.cpp: the back end without a display. Each time the device is
 // idle the script plays its next input event; when the script is over the
 // screen is saved and the run ends with 0. Otherwise the program's own exit
-// code ends the run.
+// code ends the run, unless the program ended before the script did.
 #include "platform/host/headless/HeadlessHost.h"
 
 #include <cstdio>
@@ -62,6 +62,8 @@ int RunHeadless(const Options& options, const char* storageFolder, Script* scrip
   std::atexit(ReportHelpRequests);
   static WCHAR commandLine[1] = {0};
   int code = WinMain(InstanceOf(moduleResources), nullptr, commandLine, SW_SHOW);
+  // The screenshot is of the script's end; a script cut short has none.
+  if (script && ReportUnplayed(*script)) return NotPlayedStatus;
   SaveScreenshot();
   return code;
 }

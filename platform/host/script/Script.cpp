@@ -11,6 +11,7 @@
 
 #include "platform/Device.h"
 #include "platform/Window.h"
+#include "platform/host/script/ErrorLine.h"
 #include "platform/host/script/ScriptSupport.h"
 
 namespace host {
@@ -27,30 +28,49 @@ struct Words {
   std::string word[MaxWords];
 };
 
+// A word as quoted in a message: long ones are cut (at a character's start)
+// so that the message stays one short line.
+std::string Shown(const std::string& word) {
+  constexpr size_t Most = 40;
+  if (word.size() <= Most) return word;
+  size_t cut = Most;
+  while (cut > 0 && (static_cast<unsigned char>(word[cut]) & 0xC0) == 0x80) --cut;
+  return word.substr(0, cut) + "...";
+}
+
 struct Parser {
   const char* fileName;
   int line;
   char* error;
   int errorCapacity;
 
+  // The message is escaped as a whole: what it quotes from the script may
+  // hold control characters or bytes that are not UTF-8.
   bool Fail(const char* format, ...) {
-    int used = std::snprintf(error, errorCapacity, "%s:%d: ", fileName, line);
-    if (used < 0 || used >= errorCapacity) return false;
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(error + used, errorCapacity - used, format, args);
-    va_end(args);
+    char raw[1024];
+    int used = std::snprintf(raw, sizeof raw, "%s:%d: ", fileName, line);
+    if (used >= 0 && used < static_cast<int>(sizeof raw)) {
+      va_list args;
+      va_start(args, format);
+      std::vsnprintf(raw + used, sizeof raw - used, format, args);
+      va_end(args);
+    }
+    EscapeText(raw, error, errorCapacity);
     return false;
   }
 
-  // An optional minus sign and decimal digits, within lo..hi.
+  // An optional minus sign and decimal digits, within lo..hi. The value
+  // decides, not the number of digits: leading zeros are fine, and a value
+  // past every range is out of range however many digits it has.
   bool Number(const std::string& text, const char* what, long lo, long hi, int* value) {
     size_t first = text[0] == '-' ? 1 : 0;
     if (first == text.size() || text.find_first_not_of("0123456789", first) != std::string::npos)
-      return Fail("%s \"%s\" is not a whole number", what, text.c_str());
-    if (text.size() - first > 9) return Fail("%s %s is out of range %ld..%ld", what, text.c_str(), lo, hi);
-    long v = std::stol(text);
-    if (v < lo || v > hi) return Fail("%s %ld is out of range %ld..%ld", what, v, lo, hi);
+      return Fail("%s \"%s\" is not a whole number", what, Shown(text).c_str());
+    constexpr long Past = 1L << 40;  // beyond every range; keeps the sum from overflowing
+    long magnitude = 0;
+    for (size_t i = first; i < text.size() && magnitude < Past; ++i) magnitude = magnitude * 10 + (text[i] - '0');
+    long v = first ? -magnitude : magnitude;
+    if (v < lo || v > hi) return Fail("%s %s is out of range %ld..%ld", what, Shown(text).c_str(), lo, hi);
     *value = static_cast<int>(v);
     return true;
   }
@@ -77,8 +97,10 @@ struct Parser {
       std::string prefix = chord.substr(start, plus - start);
       unsigned bit = prefix == "ctrl" ? device::ModCtrl : prefix == "shift" ? device::ModShift
                      : prefix == "alt"  ? device::ModAlt : 0;
-      if (bit == 0) return Fail("key chord \"%s\": unknown modifier \"%s\" (ctrl, shift, alt)", chord.c_str(), prefix.c_str());
-      if (c->modifiers & bit) return Fail("key chord \"%s\": %s given twice", chord.c_str(), prefix.c_str());
+      if (bit == 0)
+        return Fail("key chord \"%s\": unknown modifier \"%s\" (ctrl, shift, alt)", Shown(chord).c_str(),
+                    Shown(prefix).c_str());
+      if (c->modifiers & bit) return Fail("key chord \"%s\": %s given twice", Shown(chord).c_str(), prefix.c_str());
       c->modifiers |= bit;
       start = plus + 1;
     }
@@ -88,8 +110,9 @@ struct Parser {
     else if (key.size() == 1 && key[0] >= '0' && key[0] <= '9') c->key = key[0];
     else if (key == "escape") c->key = VK_ESCAPE;
     else if (key == "return") c->key = VK_RETURN;
-    else if (key.empty()) return Fail("key chord \"%s\" names no key", chord.c_str());
-    else return Fail("key chord \"%s\": unknown key \"%s\" (a letter, a digit, escape, return)", chord.c_str(), key.c_str());
+    else if (key.empty()) return Fail("key chord \"%s\" names no key", Shown(chord).c_str());
+    else return Fail("key chord \"%s\": unknown key \"%s\" (a letter, a digit, escape, return)", Shown(chord).c_str(),
+                     Shown(key).c_str());
     return true;
   }
 
@@ -168,7 +191,7 @@ struct Parser {
       std::memcpy(c->text, w.word[1].c_str(), w.word[1].size() + 1);
       return true;
     }
-    return Fail("unknown command \"%s\"", name.c_str());
+    return Fail("unknown command \"%s\"", Shown(name).c_str());
   }
 };
 
@@ -185,6 +208,8 @@ bool ParseScript(const char* fileName, const char* text, Script* script, char* e
   script->substep = 0;
   Parser parser{fileName, 0, error, errorCapacity};
   const char* p = text;
+  // A byte-order mark, which some editors write at the start of a file.
+  if (std::strncmp(p, "\xEF\xBB\xBF", 3) == 0) p += 3;
   while (*p) {
     const char* end = std::strchr(p, '\n');
     if (!end) end = p + std::strlen(p);
@@ -207,26 +232,47 @@ char startFolder[4096];
 
 const char* ScriptStartFolder() { return startFolder; }
 
+// A line naming the script, escaped: "FILE: what".
+void ReadError(const char* path, const char* what) {
+  char line[1024];
+  std::snprintf(line, sizeof line, "%s: %s", path, what);
+  PrintErrorLine(line);
+}
+
 bool LoadScript(const char* path, Script* script) {
   if (!getcwd(startFolder, sizeof startFolder)) startFolder[0] = '\0';
   FILE* file = std::fopen(path, "rb");
   if (!file) {
-    std::fprintf(stderr, "%s: cannot read: %s\n", path, std::strerror(errno));
+    ReadError(path, (std::string("cannot read: ") + std::strerror(errno)).c_str());
     return false;
   }
+  // Read no further than the limit: the file may never end (/dev/zero, a pipe).
   std::string text;
-  char buffer[4096];
+  static char buffer[64 * 1024];
   size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
-  bool failed = std::ferror(file) != 0;
+  bool tooLarge = false;
+  while (!tooLarge && (n = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+    text.append(buffer, n);
+    tooLarge = text.size() > MaxScriptBytes;
+  }
+  bool failed = !tooLarge && std::ferror(file) != 0;
   int readError = errno;
   std::fclose(file);
   if (failed) {
-    std::fprintf(stderr, "%s: cannot read: %s\n", path, std::strerror(readError));
+    ReadError(path, (std::string("cannot read: ") + std::strerror(readError)).c_str());
     return false;
   }
-  if (text.find('\0') != std::string::npos) {
-    std::fprintf(stderr, "%s: cannot read: not a text file\n", path);
+  if (tooLarge) {
+    ReadError(path, ("larger than " + std::to_string(MaxScriptBytes) + " bytes, the most a script may be").c_str());
+    return false;
+  }
+  size_t zero = text.find('\0');
+  if (zero != std::string::npos) {
+    int line = 1;
+    for (size_t i = 0; i < zero; ++i) line += text[i] == '\n';
+    char message[1024];
+    std::snprintf(message, sizeof message, "%s:%d: a NUL byte: not a text file", path, line);
+    PrintErrorLine(message);
     return false;
   }
   char error[512];

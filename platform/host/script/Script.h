@@ -22,6 +22,8 @@ struct Command {
 };
 
 constexpr int MaxCommands = 4096;
+// The largest script file read; a larger one is refused unread.
+constexpr unsigned long MaxScriptBytes = 4ul << 20;
 
 struct Script {
   const char* fileName;
@@ -33,15 +35,17 @@ struct Script {
 };
 
 // Parses and checks the text of a script named fileName (for messages). On
-// error writes "FILE:LINE: what is wrong" to error and returns false.
+// error writes "FILE:LINE: what is wrong" (escaped) to error and returns
+// false.
 bool ParseScript(const char* fileName, const char* text, Script* script, char* error, int errorCapacity);
 
 // The position of move i of 1..steps of a drag from (x1, y1) to (x2, y2),
 // truncated toward zero.
 int DragCoordinate(int from, int to, int i, int steps);
 
-// Reads and checks path. On error prints "FILE:LINE: what is wrong" (or
-// "FILE: cannot read ...") on stderr and returns false.
+// Reads and checks path. A UTF-8 byte-order mark at its start is skipped.
+// On error prints "FILE:LINE: what is wrong" (or "FILE: cannot read ...",
+// or that it is larger than MaxScriptBytes) on stderr and returns false.
 bool LoadScript(const char* path, Script* script);
 
 // Plays the next step into the device (device::PushInput, device::FindCaption,
@@ -50,6 +54,12 @@ bool LoadScript(const char* path, Script* script);
 // "FILE:LINE: no visible control \"CAPTION\"" and exits the process with 3;
 // a shot that cannot be written prints an error and exits with 1.
 bool RunScriptStep(Script* script);
+
+// Called by a host when the program has ended: if commands of the script
+// were never begun, prints "FILE:LINE: not played: ..." for the first of
+// them and returns true; the run then ends with NotPlayedStatus.
+bool ReportUnplayed(const Script& script);
+constexpr int NotPlayedStatus = 4;
 
 // Writes the device screen as a 240 x 320 8-bit RGB PNG; false on failure.
 bool SaveScreenPng(const char* path);

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/Device.h"
+#include "platform/host/script/ErrorLine.h"
 #include "platform/host/script/Script.h"
 #include "platform/host/script/ScriptSupport.h"
 
@@ -29,8 +30,10 @@ void Shot(const Script& script, const Command& c) {
   else std::snprintf(path, sizeof path, "%s/%s", ScriptStartFolder(), c.text);
   device::Compose();
   if (!SaveScreenPng(path)) {
-    std::fprintf(stderr, "%s:%d: cannot write the shot %s: %s\n", script.fileName, c.line, path,
-                 std::strerror(errno));
+    char message[8192];
+    std::snprintf(message, sizeof message, "%s:%d: cannot write the shot %s: %s", script.fileName, c.line, path,
+                  std::strerror(errno));
+    PrintErrorLine(message);
     std::exit(1);
   }
 }
@@ -39,7 +42,9 @@ void FindCaptionOrExit(const Script& script, Command* c) {
   WCHAR caption[sizeof c->text];
   POINT centre{};
   if (!Utf8ToWide(c->text, caption, static_cast<int>(sizeof c->text)) || !device::FindCaption(caption, &centre)) {
-    std::fprintf(stderr, "%s:%d: no visible control \"%s\"\n", script.fileName, c->line, c->text);
+    char message[1024];
+    std::snprintf(message, sizeof message, "%s:%d: no visible control \"%s\"", script.fileName, c->line, c->text);
+    PrintErrorLine(message);
     std::exit(3);
   }
   c->x1 = centre.x;
@@ -92,6 +97,21 @@ bool RunScriptStep(Script* script) {
     return true;
   }
   return false;
+}
+
+bool ReportUnplayed(const Script& script) {
+  // A command already begun counts as played: its effect may be what ended
+  // the program (the key down of ctrl+q, the release of "Yes").
+  int first = script.next + (script.substep > 0 ? 1 : 0);
+  if (first >= script.count) return false;
+  char more[64] = "";
+  int after = script.count - first - 1;
+  if (after > 0) std::snprintf(more, sizeof more, " (nor the %d after it)", after);
+  char message[1024];
+  std::snprintf(message, sizeof message, "%s:%d: not played: the program had already ended%s", script.fileName,
+                script.commands[first].line, more);
+  PrintErrorLine(message);
+  return true;
 }
 
 }  // namespace host

@@ -37,6 +37,8 @@ TEST(ScriptReader, AcceptsEachCommandAtTheEdgesOfItsRange) {
       {"deactivate", CommandKind::Deactivate, 0, 0, 0, 0, 0},
       {"close", CommandKind::Close, 0, 0, 0, 0, 0},
       {"down -0 007", CommandKind::Down, 0, 7, 0, 0, 0},
+      {"down 0000000000 5", CommandKind::Down, 0, 5, 0, 0, 0},
+      {"tap 000000000000000000000239 -0000000000000000000000", CommandKind::Tap, 239, 0, 0, 0, 0},
   };
   char error[256] = "";
   for (const Good& c : cases) {
@@ -144,6 +146,10 @@ TEST(ScriptReader, ReportsTheFileTheLineAndWhatIsWrong) {
       {"move -32769 0", "f.txt:1: X -32769 is out of range -32768..32767"},
       {"up 0 32768", "f.txt:1: Y 32768 is out of range -32768..32767"},
       {"up 0 99999999999", "f.txt:1: Y 99999999999 is out of range -32768..32767"},
+      {"down 0000000000240 0", "f.txt:1: X 0000000000240 is out of range 0..239"},
+      {"move -99999999999999999999999999999 0", "f.txt:1: X -99999999999999999999999999999 is out of range -32768..32767"},
+      {"drag 0 0 1 1 00000000000000000000000000000000000000000000000000032768",
+       "f.txt:1: N 0000000000000000000000000000000000000000... is out of range 1..32767"},
       {"down 1x 2", "f.txt:1: X \"1x\" is not a whole number"},
       {"down +1 2", "f.txt:1: X \"+1\" is not a whole number"},
       {"down - 2", "f.txt:1: X \"-\" is not a whole number"},
@@ -171,6 +177,12 @@ TEST(ScriptReader, ReportsTheFileTheLineAndWhatIsWrong) {
       {"shot a b", "f.txt:1: shot takes 1 argument (a file name), got 2 arguments"},
       {"down 1 2 # note", "f.txt:1: down takes 2 arguments (X Y), got 4 arguments"},
       {"tap 1 2\ndown 5 5\r\nmove x 0", "f.txt:3: X \"x\" is not a whole number"},
+      // What a message quotes is escaped; well-formed UTF-8 stays as it is.
+      {"bad\r\x01x 1", "f.txt:1: unknown command \"bad\\r\\x01x\""},
+      {"\xFF\xFE\x7F", "f.txt:1: unknown command \"\\xFF\\xFE\\x7F\""},
+      {"down \xC3\xA9 0", "f.txt:1: X \"\xC3\xA9\" is not a whole number"},
+      {"key ctrl+\xE2\x82", "f.txt:1: key chord \"ctrl+\\xE2\\x82\": unknown key \"\\xE2\\x82\" (a letter, a digit, escape, return)"},
+      {"tap 1 2\n\xEF\xBB\xBFtap 1 2", "f.txt:2: unknown command \"\xEF\xBB\xBFtap\""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -178,6 +190,14 @@ TEST(ScriptReader, ReportsTheFileTheLineAndWhatIsWrong) {
     EXPECT_FALSE(ParseScript("f.txt", c.text, &script, error, sizeof error));
     EXPECT_STREQ(error, c.error);
   }
+}
+
+TEST(ScriptReader, SkipsAByteOrderMarkAtTheStart) {
+  char error[256] = "";
+  ASSERT_TRUE(ParseScript("s", "\xEF\xBB\xBFtap 1 2\nclose", &script, error, sizeof error)) << error;
+  ASSERT_EQ(script.count, 2);
+  EXPECT_EQ(script.commands[0].kind, CommandKind::Tap);
+  EXPECT_EQ(script.commands[1].line, 2);
 }
 
 TEST(ScriptReader, RefusesMoreCommandsThanItHolds) {
@@ -208,6 +228,42 @@ TEST(ScriptReader, LoadsAFileOrSaysWhyItCannot) {
   EXPECT_FALSE(LoadScript("/tmp", &script));
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "/tmp: cannot read: Is a directory\n");
   unlink(path);
+}
+
+// Writes text to a fresh temporary file; returns its path.
+std::string TemporaryScript(const std::string& text) {
+  char path[] = "/tmp/kelvor-script-XXXXXX";
+  int fd = mkstemp(path);
+  EXPECT_GE(fd, 0);
+  EXPECT_EQ(write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+  close(fd);
+  return path;
+}
+
+TEST(ScriptReader, ReadsNoFurtherThanItsLimit) {
+  // A file that never ends is refused once the limit is passed.
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(LoadScript("/dev/zero", &script));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "/dev/zero: larger than 4194304 bytes, the most a script may be\n");
+
+  std::string blank(MaxScriptBytes - 6, ' ');
+  std::string fits = TemporaryScript(blank + "\nclose");
+  EXPECT_TRUE(LoadScript(fits.c_str(), &script));
+  EXPECT_EQ(script.count, 1);
+  std::string over = TemporaryScript(blank + "\nclose\n");
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(LoadScript(over.c_str(), &script));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), over + ": larger than 4194304 bytes, the most a script may be\n");
+  unlink(fits.c_str());
+  unlink(over.c_str());
+}
+
+TEST(ScriptReader, NamesTheLineOfANulByte) {
+  std::string path = TemporaryScript(std::string("tap 1 1\n# fine\nclo\0se\n", 22));
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(LoadScript(path.c_str(), &script));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), path + ":3: a NUL byte: not a text file\n");
+  unlink(path.c_str());
 }
 
 TEST(DragPath, MovesInEqualStepsTruncatedTowardZero) {
