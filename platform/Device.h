@@ -61,6 +61,11 @@ bool Start(const DeviceConfig& config, char* error, int errorCapacity);
 // fixed number of events; returns false when it is full.
 bool PushInput(const InputEvent& event);
 
+// Called by a host that keeps a log of the device's input (a recording):
+// observer sees every event PushInput accepts, in order, as it is accepted.
+// Null stops it.
+void ObserveInput(void (*observer)(const InputEvent& event));
+
 // The composed screen: DeviceScreenWidth x DeviceScreenHeight pixels,
 // 0x00BBGGRR, rows top to bottom. Composition happens before each idle call;
 // hosts may call Compose to refresh it at any other time.

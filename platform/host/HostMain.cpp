@@ -20,6 +20,7 @@
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/host/names/HostNames.h"
 #include "platform/host/peer/PeerSocket.h"
+#include "platform/host/record/Recorder.h"
 #include "platform/host/script/Script.h"
 #include "platform/system/Clock.h"
 
@@ -124,6 +125,7 @@ int Main(int argc, char** argv) {
   char error[512];
   switch (ParseOptions(argc, argv, &options, error, sizeof error)) {
     case ParseResult::Help: std::fputs(UsageText(), stdout); return 0;
+    case ParseResult::Version: std::fputs(VersionText(), stdout); return 0;
     case ParseResult::Error: std::fprintf(stderr, "%s\n", error); return 2;
     case ParseResult::Run: break;
   }
@@ -144,6 +146,7 @@ int Main(int argc, char** argv) {
   options.helpFolder = helpFolder;
   // A private folder is nobody else's: no other device can share it.
   if (!(options.headless && !options.deviceRoot)) ConnectPeers(storageFolder);
+  if (options.record && !StartRecording(options.record)) return 2;
   if (options.headless) return RunHeadless(options, storageFolder, played);
   return RunDesktop(options, storageFolder, played);
 }

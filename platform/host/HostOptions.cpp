@@ -38,21 +38,38 @@ bool Scale(const char* text, int* scale) {
 }  // namespace
 
 const char* UsageText() {
-  static char text[2048];
+  static char text[3072];
   const char* name = hostnames::programName;
   std::snprintf(text, sizeof text,
-                "usage: %s [--scale N] [--script FILE] [--device-root DIR]\n"
-                "       %s --headless [--script FILE] [--screenshot OUT.png] [--device-root DIR]\n"
+                "usage: %s [--scale N] [--script FILE] [--record FILE] [--device-root DIR]\n"
+                "       %s --headless [--script FILE] [--screenshot OUT.png] [--device-root DIR] [--record FILE]\n"
+                "       %s --help | --version\n"
                 "  --scale N          show the device screen N times enlarged (1..16)\n"
                 "  --script FILE      play the input commands of FILE\n"
+                "  --record FILE      write the device's input to FILE as a script, to replay it\n"
+                "                     with --headless --script FILE (the clock it needs is at its top)\n"
                 "  --headless         run without a display\n"
                 "  --screenshot FILE  save the device screen as PNG when the script ends\n"
                 "  --device-root DIR  the device's storage folder (created if missing)\n"
                 "  --help             show this text\n"
-                "exit status: 0 done (or the program's own code), 1 the device cannot start or\n"
-                "a screenshot cannot be written, 2 a bad option or script, 3 a tap \"CAPTION\"\n"
-                "found no visible control, 4 the program ended before the script did\n",
-                name, name);
+                "  --version          show the version\n"
+                "environment:\n"
+                "  %s=HH:MM:SS.mmm  fix the device clock, so that shuffles repeat\n"
+                "files:\n"
+                "  the device keeps its files in $XDG_DATA_HOME/%s (~/.local/share/%s) on the\n"
+                "  desktop, and in a private folder removed at the end of a --headless run\n"
+                "exit status:\n"
+                "  0 the game ended (or the script of a --headless run did), 1 the device or its\n"
+                "  window cannot start or a screenshot cannot be written, 2 a bad option,\n"
+                "  script, environment value or --record file, 3 a tap \"CAPTION\" found no\n"
+                "  visible control, 4 the program ended before the script did\n",
+                name, name, name, hostnames::clockVariable, hostnames::dataFolder, hostnames::dataFolder);
+  return text;
+}
+
+const char* VersionText() {
+  static char text[64];
+  std::snprintf(text, sizeof text, "%s %s\n", hostnames::programName, hostnames::version);
   return text;
 }
 
@@ -62,6 +79,7 @@ ParseResult ParseOptions(int argc, char** argv, Options* options, char* error, i
   for (int i = 1; i < argc; ++i) {
     const char* option = argv[i];
     if (std::strcmp(option, "--help") == 0) return ParseResult::Help;
+    if (std::strcmp(option, "--version") == 0) return ParseResult::Version;
     if (std::strcmp(option, "--headless") == 0) {
       if (options->headless) return Fail(error, errorCapacity, "--headless given twice");
       options->headless = true;
@@ -70,6 +88,7 @@ ParseResult ParseOptions(int argc, char** argv, Options* options, char* error, i
     const char** target = std::strcmp(option, "--script") == 0        ? &options->script
                           : std::strcmp(option, "--screenshot") == 0  ? &options->screenshot
                           : std::strcmp(option, "--device-root") == 0 ? &options->deviceRoot
+                          : std::strcmp(option, "--record") == 0      ? &options->record
                                                                       : nullptr;
     bool scale = std::strcmp(option, "--scale") == 0;
     if (!target && !scale) {
@@ -91,6 +110,8 @@ ParseResult ParseOptions(int argc, char** argv, Options* options, char* error, i
   }
   if (options->screenshot && !options->headless)
     return Fail(error, errorCapacity, "--screenshot needs --headless");
+  if (options->record && options->headless && !options->script)
+    return Fail(error, errorCapacity, "--record in a --headless run needs --script");
   if (scaleGiven && options->headless) return Fail(error, errorCapacity, "--scale is not for --headless runs");
   return ParseResult::Run;
 }

@@ -9,18 +9,22 @@ struct Options {
   const char* script = nullptr;      // --script FILE
   const char* screenshot = nullptr;  // --screenshot OUT.png (headless)
   const char* deviceRoot = nullptr;  // --device-root DIR
+  const char* record = nullptr;      // --record FILE
   int scale = 0;                     // --scale N (desktop); 0: largest that fits
   // Not an option: the folder of the executable, where help pages are
   // installed; filled in by HostMain for the back ends.
   const char* helpFolder = nullptr;
 };
 
-enum class ParseResult { Run, Help, Error };
+enum class ParseResult { Run, Help, Version, Error };
 
 // Parses argv[1..]. Error: a one-line message naming what is wrong (starting
-// with the program's name) is in error. Help: --help was asked for.
+// with the program's name) is in error. Help, Version: --help or --version
+// was asked for.
 ParseResult ParseOptions(int argc, char** argv, Options* options, char* error, int errorCapacity);
 // The --help text, several lines.
 const char* UsageText();
+// The --version line, "kelvor 1.3\n".
+const char* VersionText();
 
 }  // namespace host

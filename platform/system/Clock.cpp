@@ -43,7 +43,8 @@ bool ParseClockValue(const char* text, SYSTEMTIME* time) {
 
 }  // namespace sys
 
-void GetLocalTime(SYSTEMTIME* time) {
+// The time now: fixed by the environment, or the host's local time.
+static void ReadClock(SYSTEMTIME* time) {
   if (const char* fixed = std::getenv(hostnames::clockVariable)) {
     if (!sys::ParseClockValue(fixed, time)) {
       std::fprintf(stderr, "%s: environment variable %s: '%s' is not a time HH:MM:SS.mmm\n",
@@ -64,4 +65,22 @@ void GetLocalTime(SYSTEMTIME* time) {
   time->wMinute = static_cast<WORD>(local.tm_min);
   time->wSecond = static_cast<WORD>(local.tm_sec > 59 ? 59 : local.tm_sec);
   time->wMilliseconds = static_cast<WORD>(now.tv_usec / 1000);
+}
+
+// The first reading is kept: a recording names the clock the run started
+// with, so that a replay seeds the program's random numbers alike.
+static bool clockRead;
+static SYSTEMTIME firstReading;
+
+void GetLocalTime(SYSTEMTIME* time) {
+  ReadClock(time);
+  if (!clockRead) {
+    firstReading = *time;
+    clockRead = true;
+  }
+}
+
+void sys::FirstClockReading(SYSTEMTIME* time) {
+  if (!clockRead) GetLocalTime(time);
+  *time = firstReading;
 }

@@ -8,4 +8,8 @@ namespace sys {
 // Parses "HH:MM:SS.mmm" (two, two, two and three digits; 0..23, 0..59,
 // 0..59, 0..999). Returns false for anything else.
 bool ParseClockValue(const char* text, SYSTEMTIME* time);
+// The device clock as it was first read in this process (the program reads
+// it while its static objects are built, to seed its random numbers); reads
+// it now if nothing has yet.
+void FirstClockReading(SYSTEMTIME* time);
 }  // namespace sys

@@ -130,11 +130,18 @@ bool DrainOneInput() {
 
 namespace device {
 
+namespace {
+void (*inputObserver)(const InputEvent& event);
+}
+
+void ObserveInput(void (*observer)(const InputEvent& event)) { inputObserver = observer; }
+
 bool PushInput(const InputEvent& event) {
   using namespace wm;
   if (ringCount == RingSize) return false;
   ring[(ringHead + ringCount) % RingSize] = event;
   ++ringCount;
+  if (inputObserver) inputObserver(event);
   return true;
 }
 

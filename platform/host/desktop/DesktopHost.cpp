@@ -256,10 +256,18 @@ bool Offer(const SDL_Event& event) {
   return outcome != Outcome::Nothing;
 }
 
-// Hands over what the desktop has already queued, without waiting.
-void Drain() {
+// While recording, the device takes one input event per idle, as a headless
+// replay of the recording hands them over: several at once would let the
+// device merge stylus moves and skip the paints between them.
+bool OnePerIdle() { return desktop.options->record != nullptr; }
+
+// Hands over what the desktop has already queued, without waiting; one event
+// that gives the device work when OnePerIdle (true then).
+bool Drain() {
   SDL_Event event;
-  for (int i = 0; i < 64 && !desktop.held && SDL_PollEvent(&event); i++) Offer(event);
+  for (int i = 0; i < 64 && !desktop.held && SDL_PollEvent(&event); i++)
+    if (Offer(event) && OnePerIdle()) return true;
+  return false;
 }
 
 // ---- Device callbacks ----
@@ -275,12 +283,12 @@ void Idle(void*) {
     SDL_Event event = desktop.heldEvent;
     desktop.held = false;
     if (Offer(event)) {
-      Drain();
+      if (!OnePerIdle()) Drain();
       return;
     }
   }
   if (desktop.script) {
-    Drain();
+    if (Drain()) return;
     if (RunScriptStep(desktop.script)) return;
     // The script has ended; the window stays for the user.
     desktop.script = nullptr;
@@ -293,7 +301,7 @@ void Idle(void*) {
     }
     if (Offer(event)) break;
   }
-  Drain();
+  if (!OnePerIdle()) Drain();
 }
 
 void ForegroundChanged(void*) {

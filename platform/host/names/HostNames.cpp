@@ -6,4 +6,5 @@ const char clockVariable[] = "KELVOR_CLOCK";
 const char dataFolder[] = "kelvor";
 const char socketPrefix[] = "kelvor-device-";
 const char programName[] = "kelvor";
+const char version[] = KELVOR_VERSION;
 }  // namespace hostnames

@@ -12,4 +12,6 @@ extern const char dataFolder[];
 extern const char socketPrefix[];
 // Name used at the start of the host's error messages.
 extern const char programName[];
+// The release, for --version (from the build's project version).
+extern const char version[];
 }  // namespace hostnames

@@ -42,6 +42,13 @@ TEST(HostOptions, ReadsTheDesktopAndTheHeadlessForms) {
   ASSERT_EQ(Parse({"--scale", "1"}, &o, error, sizeof error), ParseResult::Run);
   EXPECT_EQ(o.scale, 1);
   EXPECT_EQ(Parse({"--headless", "--help", "--bogus"}, &o, error, sizeof error), ParseResult::Help);
+  EXPECT_EQ(Parse({"--version", "--bogus"}, &o, error, sizeof error), ParseResult::Version);
+
+  ASSERT_EQ(Parse({"--record", "r.txt"}, &o, error, sizeof error), ParseResult::Run) << error;
+  EXPECT_STREQ(o.record, "r.txt");
+  ASSERT_EQ(Parse({"--headless", "--record", "r.txt", "--script", "s"}, &o, error, sizeof error), ParseResult::Run)
+      << error;
+  EXPECT_STREQ(o.record, "r.txt");
 }
 
 TEST(HostOptions, NamesWhatIsWrong) {
@@ -68,6 +75,9 @@ TEST(HostOptions, NamesWhatIsWrong) {
       {{"--script", ""}, "kelvor: --script needs a non-empty value"},
       {{"--screenshot", "o.png"}, "kelvor: --screenshot needs --headless"},
       {{"--headless", "--scale", "2"}, "kelvor: --scale is not for --headless runs"},
+      {{"--record"}, "kelvor: --record needs a value"},
+      {{"--record", "a", "--record", "b"}, "kelvor: --record given twice"},
+      {{"--headless", "--record", "r.txt"}, "kelvor: --record in a --headless run needs --script"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.error);

@@ -1,0 +1,102 @@
+// Recorder.cpp: the --record file. Each line goes to the file with one write
+// as the device accepts its event, so a run that crashes keeps everything up
+// to its last input.
+#include "platform/host/record/Recorder.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "platform/Window.h"
+#include "platform/host/names/HostNames.h"
+#include "platform/system/Clock.h"
+
+namespace host {
+
+namespace {
+
+int recordFile = -1;
+
+// The whole line, retried when a signal interrupts it; false when the file
+// takes no more. A write that fails once the session runs (disk full) does
+// not stop the device: the session goes on unrecorded.
+bool WriteLine(const char* text, size_t length) {
+  while (length > 0) {
+    ssize_t written = write(recordFile, text, length);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    text += written;
+    length -= static_cast<size_t>(written);
+  }
+  return true;
+}
+
+void Record(const device::InputEvent& event) {
+  char line[64];
+  if (!RecordLine(event, line, static_cast<int>(sizeof line) - 1)) return;
+  size_t length = std::strlen(line);
+  line[length++] = '\n';
+  WriteLine(line, length);
+}
+
+// The script's name of a key, or null when it has none.
+const char* KeyName(int key, char* letter) {
+  if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')) {
+    letter[0] = static_cast<char>(key >= 'A' ? key - 'A' + 'a' : key);
+    letter[1] = '\0';
+    return letter;
+  }
+  if (key == VK_ESCAPE) return "escape";
+  if (key == VK_RETURN) return "return";
+  return nullptr;
+}
+
+}  // namespace
+
+bool RecordLine(const device::InputEvent& event, char* line, int capacity) {
+  using device::InputKind;
+  switch (event.kind) {
+    case InputKind::StylusDown: std::snprintf(line, capacity, "down %d %d", event.x, event.y); return true;
+    case InputKind::StylusMove: std::snprintf(line, capacity, "move %d %d", event.x, event.y); return true;
+    case InputKind::StylusUp: std::snprintf(line, capacity, "up %d %d", event.x, event.y); return true;
+    case InputKind::KeyUp: return false;
+    case InputKind::KeyDown: {
+      if (event.key == VK_CONTROL || event.key == VK_SHIFT || event.key == VK_MENU) return false;
+      char letter[2];
+      const char* name = KeyName(event.key, letter);
+      if (!name) {
+        std::snprintf(line, capacity, "# key 0x%02X has no script name", static_cast<unsigned>(event.key));
+        return true;
+      }
+      std::snprintf(line, capacity, "key %s%s%s%s", (event.modifiers & device::ModCtrl) ? "ctrl+" : "",
+                    (event.modifiers & device::ModShift) ? "shift+" : "",
+                    (event.modifiers & device::ModAlt) ? "alt+" : "", name);
+      return true;
+    }
+    case InputKind::Activate: std::snprintf(line, capacity, "activate"); return true;
+    case InputKind::Deactivate: std::snprintf(line, capacity, "deactivate"); return true;
+    case InputKind::Close: std::snprintf(line, capacity, "close"); return true;
+  }
+  return false;
+}
+
+bool StartRecording(const char* path) {
+  SYSTEMTIME start;
+  sys::FirstClockReading(&start);
+  char line[64];
+  int length = std::snprintf(line, sizeof line, "# %s=%02u:%02u:%02u.%03u\n", hostnames::clockVariable, start.wHour,
+                             start.wMinute, start.wSecond, start.wMilliseconds);
+  recordFile = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (recordFile < 0 || !WriteLine(line, static_cast<size_t>(length))) {
+    std::fprintf(stderr, "%s: --record %s: cannot write: %s\n", hostnames::programName, path, std::strerror(errno));
+    if (recordFile >= 0) close(recordFile);
+    recordFile = -1;
+    return false;
+  }
+  device::ObserveInput(Record);
+  return true;
+}
+
+}  // namespace host
