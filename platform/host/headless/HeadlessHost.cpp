@@ -20,6 +20,8 @@ namespace {
 
 const Options* runOptions;
 Script* runScript;
+ScriptEndedHook scriptEnded;
+void* scriptEndedContext;
 
 void SaveScreenshot() {
   if (!runOptions->screenshot) return;
@@ -40,11 +42,17 @@ void ReportHelpRequests() {
 void Idle(void*) {
   ServePeerRequests();
   if (runScript && RunScriptStep(runScript)) return;
+  if (scriptEnded && scriptEnded(scriptEndedContext)) return;
   SaveScreenshot();
   std::exit(0);
 }
 
 }  // namespace
+
+void SetScriptEndedHook(ScriptEndedHook hook, void* context) {
+  scriptEnded = hook;
+  scriptEndedContext = context;
+}
 
 int RunHeadless(const Options& options, const char* storageFolder, Script* script) {
   runOptions = &options;

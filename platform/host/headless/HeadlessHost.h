@@ -7,4 +7,11 @@
 
 namespace host {
 int RunHeadless(const Options& options, const char* storageFolder, Script* script);
+
+// For tools that link a program and go on driving the device after the
+// script: called at each idle once the script is over (at once without a
+// script). Returns true when it pushed more input, and the run goes on;
+// false ends the run as without a hook. Set before RunHeadless.
+using ScriptEndedHook = bool (*)(void* context);
+void SetScriptEndedHook(ScriptEndedHook hook, void* context);
 }  // namespace host
