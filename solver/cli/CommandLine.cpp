@@ -1,0 +1,123 @@
+// CommandLine.cpp: kelvor-solve's options: one task (--layout, --script or
+// --stats) and the switches that go with it; every value checked here.
+#include "solver/cli/CommandLine.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+namespace solvecli {
+
+namespace {
+
+constexpr int StatsMax = 1000000;
+
+[[gnu::format(printf, 3, 4)]] ParseResult Fail(char* error, int capacity, const char* format, ...) {
+  int used = std::snprintf(error, capacity, "kelvor-solve: ");
+  va_list args;
+  va_start(args, format);
+  if (used >= 0 && used < capacity) std::vsnprintf(error + used, capacity - used, format, args);
+  va_end(args);
+  return ParseResult::Error;
+}
+
+// Decimal digits only, at most max.
+bool Whole(const char* text, unsigned long long max, unsigned long long* value) {
+  if (!text[0] || std::strlen(text) > 12) return false;
+  unsigned long long v = 0;
+  for (const char* p = text; *p; ++p) {
+    if (*p < '0' || *p > '9') return false;
+    v = v * 10 + static_cast<unsigned>(*p - '0');
+  }
+  if (v > max) return false;
+  *value = v;
+  return true;
+}
+
+}  // namespace
+
+const char* UsageText() {
+  return "usage: kelvor-solve --layout L [--lowered] [--fast] [--progress]\n"
+         "       kelvor-solve --script FILE [--as-script] [--fast] [--progress]\n"
+         "       kelvor-solve --stats N --seed S [--progress]\n"
+         "  --layout L      the drum as 26 letters, slot 0 to 25 (column A rows 0-5, B rows 1-4,\n"
+         "                  C rows 0-5, D rows 0-5, E rows 1-4): R O G B Y K for red, orange,\n"
+         "                  green, blue, yellow, near-black, . for an empty end slot\n"
+         "  --lowered       the long columns are lowered (empty slots 0, 10, 16; else 5, 15, 21)\n"
+         "  --script FILE   play FILE on the headless device as kelvor --headless does and\n"
+         "                  solve the drum and view it ends in (KELVOR_CLOCK fixes the clock)\n"
+         "  --as-script     print drags to append to FILE instead: first line \"# N moves\",\n"
+         "                  then one drag a move, for the view the drum is seen in\n"
+         "  --fast          a near-optimal answer at once instead of an optimal one\n"
+         "  --progress      search depth and nodes per second on stderr\n"
+         "  --stats N       solve N random positions (1..1000000) and print the distances\n"
+         "  --seed S        the random seed of --stats (0..4294967295)\n"
+         "  --help          show this text\n"
+         "Output: the number of moves alone on the first line, then the moves:\n"
+         "  U  upper ring one column step A->B->C->D->E   U'  the upper ring the other way\n"
+         "  L  lower ring one column step A->B->C->D->E   L'  the lower ring the other way\n"
+         "  S  the long columns slide to their other position\n"
+         "Exit status: 0 answered, 1 tables or device failed, 2 bad option, layout or script,\n"
+         "or a script that ends with the program closed, a dialog or pop-up menu open or the\n"
+         "stylus down; 3 a script's tap \"CAPTION\" found nothing; 4 the program ended before\n"
+         "the script was over (the first command not played is named).\n";
+}
+
+ParseResult ParseCommandLine(int argc, char** argv, CommandLine* line, char* error, int capacity) {
+  bool seedGiven = false;
+  for (int i = 1; i < argc; ++i) {
+    const char* option = argv[i];
+    if (std::strcmp(option, "--help") == 0) return ParseResult::Help;
+    bool* flag = std::strcmp(option, "--lowered") == 0     ? &line->lowered
+                 : std::strcmp(option, "--as-script") == 0 ? &line->asScript
+                 : std::strcmp(option, "--fast") == 0      ? &line->fast
+                 : std::strcmp(option, "--progress") == 0  ? &line->progress
+                                                           : nullptr;
+    if (flag) {
+      if (*flag) return Fail(error, capacity, "%s given twice", option);
+      *flag = true;
+      continue;
+    }
+    bool takesValue = std::strcmp(option, "--layout") == 0 || std::strcmp(option, "--script") == 0 ||
+                      std::strcmp(option, "--stats") == 0 || std::strcmp(option, "--seed") == 0;
+    if (!takesValue) {
+      if (option[0] == '-') return Fail(error, capacity, "unknown option %s (see --help)", option);
+      return Fail(error, capacity, "unexpected argument \"%s\" (see --help)", option);
+    }
+    if (i + 1 == argc) return Fail(error, capacity, "%s needs a value", option);
+    const char* value = argv[++i];
+    if (std::strcmp(option, "--layout") == 0 || std::strcmp(option, "--script") == 0) {
+      const char** target = option[2] == 'l' ? &line->layout : &line->script;
+      if (*target) return Fail(error, capacity, "%s given twice", option);
+      *target = value;
+      continue;
+    }
+    unsigned long long v = 0;
+    if (std::strcmp(option, "--stats") == 0) {
+      if (line->statsCount) return Fail(error, capacity, "--stats given twice");
+      if (!Whole(value, StatsMax, &v) || v == 0)
+        return Fail(error, capacity, "--stats \"%s\" is not a whole number from 1 to %d", value, StatsMax);
+      line->statsCount = static_cast<int>(v);
+    } else {
+      if (seedGiven) return Fail(error, capacity, "--seed given twice");
+      if (!Whole(value, 4294967295ull, &v))
+        return Fail(error, capacity, "--seed \"%s\" is not a whole number from 0 to 4294967295", value);
+      line->seed = static_cast<unsigned>(v);
+      seedGiven = true;
+    }
+  }
+  int tasks = (line->layout != nullptr) + (line->script != nullptr) + (line->statsCount != 0);
+  if (tasks == 0) return Fail(error, capacity, "give --layout L, --script FILE or --stats N (see --help)");
+  if (tasks > 1) return Fail(error, capacity, "--layout, --script and --stats go one at a time");
+  line->task = line->layout ? Task::Layout : line->script ? Task::Script : Task::Stats;
+  if (line->lowered && line->task != Task::Layout) return Fail(error, capacity, "--lowered goes with --layout");
+  if (line->asScript && line->task != Task::Script)
+    return Fail(error, capacity, "--as-script needs --script FILE (the drags depend on the view it ends in)");
+  if (line->task == Task::Stats && !seedGiven) return Fail(error, capacity, "--stats needs --seed S");
+  if (seedGiven && line->task != Task::Stats) return Fail(error, capacity, "--seed goes with --stats");
+  if (line->fast && line->task == Task::Stats)
+    return Fail(error, capacity, "--fast does not go with --stats (the study solves optimally)");
+  return ParseResult::Run;
+}
+
+}  // namespace solvecli

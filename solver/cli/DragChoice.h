@@ -1,0 +1,27 @@
+// DragChoice.h: the ball drag that makes one move in the view the program
+// shows now, found with the program's own hit testing: the press must pick a
+// ball of the right ring where it lands, and the travel must point the way
+// the drag gestures read as that move (upside-down views included).
+#pragma once
+
+#include "solver/Position.h"
+
+namespace solvecli {
+
+// A script's "drag X1 Y1 X2 Y2 1", in device screen pixels: the press, then
+// one pointer move to the end, then the release there.
+struct Drag {
+  int x1, y1, x2, y2;
+};
+
+// The first drag, front-most ball first, that makes move in the program's
+// current state and view. False when no ball it needs can be pressed (all
+// of that ring hidden or off the main window).
+bool ChooseDrag(solver::Move move, Drag* drag);
+
+// The drag that slides the long columns toward the position they already
+// hold: it moves nothing, but like every ball drag it refreshes the solved
+// state and the background.
+bool ChooseStillDrag(Drag* drag);
+
+}  // namespace solvecli

@@ -1,0 +1,91 @@
+// SolveRun.h: runs the kelvor-solve of this build next to the game: a shared
+// table cache in the build folder (filled once by the tables fixture), the
+// game's fixed clock, and the replay of a session with the solver's drags
+// appended, one shot after every drag.
+#pragma once
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/Harness.h"
+
+namespace solvetest {
+
+constexpr e2e::Rgb Green{64, 192, 64};  // unsolved background
+constexpr e2e::Rgb Blue{0, 0, 192};     // solved background
+constexpr const char* Clock = "12:00:00.000";
+
+inline std::string SolvePath() { return std::string(KELVOR_BINARY_DIR) + "/kelvor-solve"; }
+inline std::string CacheFolder() { return std::string(KELVOR_BINARY_DIR) + "/solver-cli-cache"; }
+
+inline std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The background at two top corners of the main window, clear of the drum
+// and of the buttons in both screen modes.
+inline bool Background(const e2e::Image& image, e2e::Rgb colour) {
+  const int corners[2][2] = {{4, 30}, {234, 30}};
+  for (const auto& c : corners)
+    for (int y = c[1]; y < c[1] + 6; ++y)
+      for (int x = c[0]; x < c[0] + 4; ++x)
+        if (!(image.At(x, y) == colour)) return false;
+  return true;
+}
+
+class SolveTest : public e2e::HostTest {
+ protected:
+  e2e::RunResult Solve(std::vector<std::string> args, const char* clock = Clock) {
+    e2e::RunSpec spec = e2e::Spec(std::move(args), {std::string("KELVOR_CLOCK=") + clock,
+                                                    "XDG_CACHE_HOME=" + CacheFolder()});
+    spec.workingFolder = folder;
+    spec.timeoutMs = 300000;
+    return e2e::RunProcess(SolvePath(), spec);
+  }
+
+  // Solves the end of session with --as-script (and extra options), checks
+  // the answer's form, then plays session + answer in the game with a shot
+  // after every drag: green until the last drag, blue after it. Returns the
+  // number of moves, -1 when the answer was not usable.
+  int ExpectDragsSolve(const std::string& session, std::vector<std::string> extra = {},
+                       const char* clock = Clock) {
+    std::string path = Script(session, "session.script");
+    std::vector<std::string> args = {"--script", path, "--as-script"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    e2e::RunResult run = Solve(args, clock);
+    EXPECT_FALSE(run.timedOut);
+    EXPECT_EQ(run.exitStatus, 0) << run.err;
+    std::vector<std::string> lines = Lines(run.out);
+    int moves = -1;
+    if (lines.empty() || std::sscanf(lines[0].c_str(), "# %d moves", &moves) != 1) {
+      ADD_FAILURE() << "no \"# N moves\" line: " << run.out;
+      return -1;
+    }
+    std::vector<std::string> drags;
+    for (size_t i = 1; i < lines.size(); ++i) {
+      if (lines[i].rfind("drag ", 0) == 0) drags.push_back(lines[i]);
+      else if (lines[i].rfind("#", 0) != 0) ADD_FAILURE() << "not a drag: " << lines[i];
+    }
+    EXPECT_EQ(static_cast<int>(drags.size()), moves) << run.out;
+
+    std::string replay = session + Shot("drag0.png");
+    for (size_t i = 0; i < drags.size(); ++i) replay += drags[i] + "\n" + Shot("drag" + std::to_string(i + 1) + ".png");
+    e2e::RunSpec spec = e2e::Spec({"--headless", "--script", Script(replay, "replay.script")},
+                                  {std::string("KELVOR_CLOCK=") + clock});
+    e2e::RunResult game = RunKelvor(spec);
+    EXPECT_EQ(game.exitStatus, 0) << game.err;
+    for (size_t i = 0; i <= drags.size(); ++i) {
+      e2e::Image shot = Picture("drag" + std::to_string(i) + ".png");
+      bool last = i == drags.size();
+      EXPECT_TRUE(Background(shot, last ? Blue : Green))
+          << (last ? "not blue after the last drag" : "background not green after drag ") << (last ? 0 : i);
+    }
+    return moves;
+  }
+};
+
+}  // namespace solvetest
