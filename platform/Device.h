@@ -51,6 +51,10 @@ struct DeviceConfig {
   // Record help-viewer requests instead of opening a browser.
   bool recordHelpRequests;
   HostCallbacks host;
+  // Shows a help page itself instead of the desktop's browser (a host with a
+  // browser of its own); page is a plain file name of the help folder, anchor
+  // may be empty. Null: the desktop's browser opens it.
+  void (*openHelpPage)(const char* page, const char* anchor);
 };
 
 // Called by a host once, before the entry routine: registers the system

@@ -10,6 +10,7 @@ namespace device {
 bool Start(const DeviceConfig& config, char* error, int errorCapacity) {
   sys::SetStorageFolder(config.storageFolder);
   sys::SetHelpViewer(config.helpFolder, config.recordHelpRequests);
+  sys::SetHelpPageOpener(config.openHelpPage);
   wm::Start(config.host);
   if (!shell::Start(error, errorCapacity)) return false;
   return true;

@@ -2,7 +2,8 @@
 // help viewer "PegHelp.exe". Its command line "FILE#ANCHOR" names a help
 // page installed beside the executable; the page opens in the desktop's
 // browser (started without a shell, the child reaped at once, nothing waited
-// for) or, in headless runs, the request is only recorded.
+// for), or, in headless runs, the request is only recorded; a host with a
+// browser of its own (the web page) is handed the page and anchor to show.
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -21,12 +22,14 @@ bool recordOnly = true;
 constexpr int MaxRecorded = 16;
 char recorded[MaxRecorded][2048];
 int recordedCount = 0;
+void (*pageOpener)(const char* page, const char* anchor);
 }  // namespace
 
 void SetHelpViewer(const char* folder, bool onlyRecord) {
   std::snprintf(helpFolder, sizeof helpFolder, "%s", folder ? folder : "");
   recordOnly = onlyRecord;
 }
+void SetHelpPageOpener(void (*open)(const char* page, const char* anchor)) { pageOpener = open; }
 int HelpRequestCount() { return recordedCount; }
 const char* HelpRequest(int index) { return index >= 0 && index < recordedCount ? recorded[index] : ""; }
 
@@ -81,6 +84,8 @@ BOOL CreateProcessW(LPCWSTR application, LPWSTR commandLine, void*, void*, BOOL,
   if (sys::recordOnly) {
     if (sys::recordedCount < sys::MaxRecorded)
       std::snprintf(sys::recorded[sys::recordedCount++], sizeof sys::recorded[0], "%s", url);
+  } else if (sys::pageOpener) {
+    sys::pageOpener(line, anchor);
   } else {
     sys::OpenInBrowser(url);
   }

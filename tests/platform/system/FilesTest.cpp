@@ -84,4 +84,22 @@ TEST(HelpViewer, RefusesOtherProgramsAndPathsOutOfItsFolder) {
   EXPECT_EQ(sys::HelpRequestCount(), before);
 }
 
+// A host with a browser of its own is handed the page and the anchor apart;
+// a name reaching out of the help folder never gets to it.
+TEST(HelpViewer, HandsPlainPagesToTheHostsOwnOpener) {
+  static std::string opened;
+  opened.clear();
+  sys::SetHelpViewer("", false);
+  sys::SetHelpPageOpener([](const char* page, const char* anchor) { opened += std::string(page) + "|" + anchor + ";"; });
+  WCHAR withAnchor[] = L"Guide.htm#Main_Contents";
+  WCHAR without[] = L"Guide.htm";
+  WCHAR up[] = L"../Guide.htm";
+  EXPECT_TRUE(CreateProcessW(L"PegHelp.exe", withAnchor, nullptr, nullptr, FALSE, 0, nullptr, nullptr, nullptr, nullptr));
+  EXPECT_TRUE(CreateProcessW(L"PegHelp.exe", without, nullptr, nullptr, FALSE, 0, nullptr, nullptr, nullptr, nullptr));
+  EXPECT_FALSE(CreateProcessW(L"PegHelp.exe", up, nullptr, nullptr, FALSE, 0, nullptr, nullptr, nullptr, nullptr));
+  sys::SetHelpPageOpener(nullptr);
+  sys::SetHelpViewer("/opt/game", true);
+  EXPECT_EQ(opened, "Guide.htm|Main_Contents;Guide.htm|;");
+}
+
 }  // namespace

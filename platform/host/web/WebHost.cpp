@@ -1,0 +1,114 @@
+// WebHost.cpp: the browser back end. The device and the program run inside
+// the page's WebAssembly module; whenever the device is idle the screen goes
+// to the page, which draws it at its next animation frame, and the program's
+// own message loop sleeps (unwound by Asyncify) until the page has input.
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/Device.h"
+#include "platform/Entry.h"
+#include "platform/Resource.h"
+#include "platform/host/names/HostNames.h"
+#include "platform/host/web/WebPage.h"
+#include "platform/system/Clock.h"
+#include "platform/system/Text.h"
+
+namespace {
+
+constexpr int ScreenPixels = DeviceScreenWidth * DeviceScreenHeight;
+constexpr char StorageFolder[] = "/device";
+
+// The screen as the canvas takes it: bytes R, G, B, A. A device pixel
+// 0x00BBGGRR is already R, G, B in memory; only the alpha byte is set.
+DWORD canvasFrame[ScreenPixels];
+bool framePresented;
+
+// Hands the composed screen to the page when it differs from the last one.
+void Present() {
+  const DWORD* screen = device::Screen();
+  bool changed = !framePresented;
+  for (int i = 0; i < ScreenPixels; ++i) {
+    DWORD pixel = screen[i] | 0xFF000000u;
+    if (canvasFrame[i] != pixel) {
+      canvasFrame[i] = pixel;
+      changed = true;
+    }
+  }
+  framePresented = true;
+  if (changed) web::PagePresent(canvasFrame);
+}
+
+// Moves the page's pending input into the device's ring, as much as fits.
+// True when at least one event went in.
+bool TakeInput() {
+  bool took = false;
+  web::PageInput input;
+  while (web::PagePeekInput(&input)) {
+    device::InputEvent event{static_cast<device::InputKind>(input.kind), input.x, input.y, input.key,
+                             static_cast<unsigned>(input.modifiers)};
+    if (!device::PushInput(event)) break;  // the ring is full: the rest waits
+    web::PageDropInput();
+    took = true;
+  }
+  return took;
+}
+
+void Idle(void*) {
+  Present();
+  while (!TakeInput()) web::PageWaitForInput();
+}
+
+void ForegroundChanged(void*) {
+  static WCHAR title[256];
+  static char utf8[1024];
+  if (device::ForegroundTitle(title, 256) <= 0 || !sys::WideToUtf8(title, utf8, sizeof utf8) || !utf8[0])
+    std::snprintf(utf8, sizeof utf8, "%s", hostnames::programName);
+  web::PageSetTitle(utf8);
+}
+
+// The page's ?clock= setting, read before any other static object is built:
+// the program seeds its generator from the clock during its own static
+// initialisation, as it does from the environment on Linux.
+char badClock[64];
+struct ClockFromPage {
+  ClockFromPage() {
+    char value[64];
+    if (!web::PageClockSetting(value, sizeof value)) return;
+    SYSTEMTIME time;
+    if (sys::ParseClockValue(value, &time)) setenv(hostnames::clockVariable, value, 1);
+    else std::snprintf(badClock, sizeof badClock, "%s", value);
+  }
+};
+[[gnu::init_priority(101)]] ClockFromPage clockFromPage;
+
+}  // namespace
+
+int main() {
+  if (badClock[0]) {
+    std::fprintf(stderr, "%s: ?clock=%s is not a time HH:MM:SS.mmm\n", hostnames::programName, badClock);
+    return 2;
+  }
+  // Memory storage (the module's own file system): rmlog.txt lands here.
+  mkdir(StorageFolder, 0700);
+  device::DeviceConfig config{};
+  config.storageFolder = StorageFolder;
+  config.helpFolder = "";
+  config.openHelpPage = web::PageOpenHelp;
+  config.host.idle = Idle;
+  config.host.foregroundChanged = ForegroundChanged;
+  char error[256];
+  if (!device::Start(config, error, sizeof error)) {
+    std::fprintf(stderr, "%s: the device did not start: %s\n", hostnames::programName, error);
+    return 1;
+  }
+  static WCHAR commandLine[1] = {0};
+  int code = WinMain(InstanceOf(moduleResources), nullptr, commandLine, SW_SHOW);
+  // The page keeps showing the last screen under its "ended" notice.
+  device::Compose();
+  Present();
+  // After the loop has slept, main's return value goes nowhere: exit hands
+  // the code to the page itself.
+  std::exit(code);
+}

@@ -1,0 +1,36 @@
+// WebPage.cpp: the imports that reach the page's script (page/host.js), each
+// a one-line call on the page's host object.
+#include "platform/host/web/WebPage.h"
+
+#include <emscripten.h>
+
+extern "C" {
+EM_JS(void, kelvor_page_present, (const void* rgba), { Module.page.present(rgba); });
+EM_JS(int, kelvor_page_peek_input, (int* record), { return Module.page.peekInput(record); });
+EM_JS(void, kelvor_page_drop_input, (), { Module.page.dropInput(); });
+EM_JS(void, kelvor_page_wait_for_input, (), {
+  Asyncify.handleSleep(function(wakeUp) { Module.page.sleep(wakeUp); });
+});
+EM_JS(void, kelvor_page_set_title, (const char* utf8), { Module.page.setTitle(UTF8ToString(utf8)); });
+EM_JS(void, kelvor_page_open_help, (const char* page, const char* anchor), {
+  Module.page.openHelp(UTF8ToString(page), UTF8ToString(anchor));
+});
+EM_JS(int, kelvor_page_clock_setting, (char* out, int capacity), {
+  var value = Module.page.clockSetting();
+  if (value === null) return 0;
+  stringToUTF8(value, out, capacity);
+  return 1;
+});
+}
+
+namespace web {
+
+void PagePresent(const void* rgba) { kelvor_page_present(rgba); }
+bool PagePeekInput(PageInput* input) { return kelvor_page_peek_input(&input->kind) != 0; }
+void PageDropInput() { kelvor_page_drop_input(); }
+void PageWaitForInput() { kelvor_page_wait_for_input(); }
+void PageSetTitle(const char* utf8) { kelvor_page_set_title(utf8); }
+void PageOpenHelp(const char* page, const char* anchor) { kelvor_page_open_help(page, anchor); }
+bool PageClockSetting(char* out, int capacity) { return kelvor_page_clock_setting(out, capacity) != 0; }
+
+}  // namespace web

@@ -1,0 +1,298 @@
+// host.js: the page's half of the web host. It shows the device screen on
+// the canvas at a whole-number scale, turns pointer, key and focus events
+// into device input, wakes the module's sleeping message loop, and says so
+// when the program has ended. Loaded before the module (kelvor.js), which
+// finds its settings in Module.
+'use strict';
+
+(function () {
+  const Width = 240, Height = 320;
+  // device::InputKind and the modifier bits.
+  const Kind = {StylusDown: 0, StylusMove: 1, StylusUp: 2, KeyDown: 3, KeyUp: 4, Activate: 5, Deactivate: 6};
+  const ModCtrl = 1, ModShift = 2, ModAlt = 4;
+  // Virtual keys of the keys that are not letters or digits.
+  const namedKeys = {
+    Escape: 0x1B, Enter: 0x0D, NumpadEnter: 0x0D, Backspace: 0x08, Tab: 0x09, Space: 0x20,
+    ArrowLeft: 0x25, ArrowUp: 0x26, ArrowRight: 0x27, ArrowDown: 0x28,
+    ShiftLeft: 0x10, ShiftRight: 0x10, ControlLeft: 0x11, ControlRight: 0x11, AltLeft: 0x12, AltRight: 0x12,
+  };
+
+  const canvas = document.getElementById('screen');
+  const context = canvas.getContext('2d', {alpha: false});
+
+  const queue = [];          // input the module has not taken yet
+  let wake = null;           // wakes the module's loop while it sleeps
+  let frameAddress = 0;      // the frame to draw at the next animation frame
+  let frameRequested = false;
+  let stylus = null;         // {id, x, y}: the one pointer acting as the stylus
+  let active = true;         // the device starts active
+  let ended = false;
+  const settledWaiters = [];
+  const errors = [];
+
+  // What scripts and tests may read: calls made into the module, frames
+  // drawn, when the first one was drawn (ms after the page began loading),
+  // and the program's exit code once it has ended.
+  const status = {calls: 0, frames: 0, firstFrame: null, exitCode: null};
+
+  // ---- Drawing ----
+
+  function drawFrame() {
+    frameRequested = false;
+    const pixels = new Uint8ClampedArray(Module.HEAPU8.buffer, frameAddress, Width * Height * 4);
+    context.putImageData(new ImageData(pixels, Width, Height), 0, 0);
+    status.frames++;
+    if (status.firstFrame === null) {
+      status.firstFrame = performance.now();
+      registerServiceWorker();
+    }
+    settle();
+  }
+
+  // Whole device pixels per screen pixel, centred on whole screen pixels:
+  // crisp at any device-pixel ratio.
+  function fit() {
+    const ratio = window.devicePixelRatio || 1;
+    const across = window.innerWidth * ratio, down = window.innerHeight * ratio;
+    const scale = Math.max(1, Math.floor(Math.min(across / Width, down / Height)));
+    canvas.style.width = (Width * scale) / ratio + 'px';
+    canvas.style.height = (Height * scale) / ratio + 'px';
+    canvas.style.left = Math.max(0, Math.floor((across - Width * scale) / 2)) / ratio + 'px';
+    canvas.style.top = Math.max(0, Math.floor((down - Height * scale) / 2)) / ratio + 'px';
+  }
+
+  function watchRatio() {
+    const query = window.matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
+    query.addEventListener('change', function () { fit(); watchRatio(); }, {once: true});
+  }
+
+  // ---- Input ----
+
+  function post(kind, x, y, key, modifiers) {
+    if (ended) return;
+    queue.push([kind, x | 0, y | 0, key | 0, modifiers | 0]);
+    if (!wake) return;
+    const resume = wake;
+    wake = null;
+    try {
+      resume();  // the module runs until it is idle again
+    } catch (error) {
+      if (!(error && error.name === 'ExitStatus')) throw error;
+    }
+    settle();
+  }
+
+  function devicePoint(event) {
+    const box = canvas.getBoundingClientRect();
+    return {
+      x: Math.floor(((event.clientX - box.left) * Width) / box.width),
+      y: Math.floor(((event.clientY - box.top) * Height) / box.height),
+    };
+  }
+
+  function stylusDown(event) {
+    if (stylus !== null || ended) return;  // one finger only
+    if (event.pointerType === 'mouse' && event.button !== 0) return;
+    event.preventDefault();
+    const at = devicePoint(event);
+    if (at.x < 0 || at.y < 0 || at.x >= Width || at.y >= Height) return;
+    canvas.setPointerCapture(event.pointerId);
+    stylus = {id: event.pointerId, x: at.x, y: at.y};
+    post(Kind.StylusDown, at.x, at.y);
+  }
+
+  // Moves within one device pixel are not moves on the device.
+  function stylusMove(event) {
+    if (stylus === null || event.pointerId !== stylus.id) return;
+    event.preventDefault();
+    const at = devicePoint(event);
+    if (at.x === stylus.x && at.y === stylus.y) return;
+    stylus.x = at.x;
+    stylus.y = at.y;
+    post(Kind.StylusMove, at.x, at.y);
+  }
+
+  function stylusUp(event) {
+    if (stylus === null || event.pointerId !== stylus.id) return;
+    event.preventDefault();
+    // A cancelled touch (the browser took it) lifts where it last was.
+    const at = event.type === 'pointerup' ? devicePoint(event) : stylus;
+    stylus = null;
+    post(Kind.StylusUp, at.x, at.y);
+  }
+
+  function virtualKey(event) {
+    if (event.key && event.key.length === 1) {
+      const c = event.key.toUpperCase();
+      if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return c.charCodeAt(0);
+    }
+    const code = event.code || '';
+    if (/^Key[A-Z]$/.test(code)) return code.charCodeAt(3);
+    if (/^(Digit|Numpad)[0-9]$/.test(code)) return code.charCodeAt(code.length - 1);
+    return namedKeys[code] || 0;
+  }
+
+  function key(event) {
+    if (event.metaKey) return;  // the desktop's own shortcuts
+    const vk = virtualKey(event);
+    if (!vk) return;
+    event.preventDefault();  // Ctrl+A selects nothing, Tab stays, Space does not scroll
+    const modifiers = (event.ctrlKey ? ModCtrl : 0) | (event.shiftKey ? ModShift : 0) | (event.altKey ? ModAlt : 0);
+    post(event.type === 'keydown' ? Kind.KeyDown : Kind.KeyUp, 0, 0, vk, modifiers);
+  }
+
+  function focusChanged(event) {
+    const nowActive = event.type === 'focus';
+    if (nowActive === active) return;
+    active = nowActive;
+    post(nowActive ? Kind.Activate : Kind.Deactivate, 0, 0);
+  }
+
+  // ---- The end ----
+
+  function end(code) {
+    if (ended) return;
+    ended = true;
+    status.exitCode = code;
+    queue.length = 0;
+    const text = document.getElementById('ended-text');
+    text.textContent = code === 0 ? 'The program has ended.' : 'The program has ended with status ' + code + '.';
+    if (errors.length) {
+      const detail = document.createElement('pre');
+      detail.textContent = errors.join('\n');
+      text.appendChild(detail);
+    }
+    document.getElementById('ended').hidden = false;
+    document.getElementById('restart').focus();
+    settle();
+  }
+
+  // ---- Waiting until the page is still ----
+
+  function isSettled() {
+    return ended || (wake !== null && !frameRequested && queue.length === 0);
+  }
+
+  function settle() {
+    if (!isSettled()) return;
+    while (settledWaiters.length) settledWaiters.shift()();
+  }
+
+  function registerServiceWorker() {
+    if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(function () {});
+  }
+
+  // ---- The module's side ----
+
+  // Every export is counted, so an idle page can be seen to make no calls.
+  function countedInstance(instance) {
+    const exports = {};
+    for (const name of Object.keys(instance.exports)) {
+      const value = instance.exports[name];
+      exports[name] = typeof value !== 'function' ? value : function () {
+        status.calls++;
+        return value.apply(null, arguments);
+      };
+    }
+    return {exports: exports};
+  }
+
+  // The module is fetched at once, while its script still loads.
+  const wasmResponse = fetch('kelvor.wasm', {credentials: 'same-origin'});
+
+  window.Module = {
+    page: {
+      present: function (address) {
+        frameAddress = address;
+        if (frameRequested) return;
+        frameRequested = true;
+        window.requestAnimationFrame(drawFrame);
+      },
+      peekInput: function (record) {
+        if (!queue.length) return 0;
+        Module.HEAP32.set(queue[0], record >> 2);
+        return 1;
+      },
+      dropInput: function () { queue.shift(); },
+      sleep: function (wakeUp) {
+        if (queue.length) {
+          wakeUp();
+          return;
+        }
+        wake = wakeUp;
+        settle();
+      },
+      setTitle: function (title) { document.title = title; },
+      openHelp: function (page, anchor) {
+        window.open(encodeURIComponent(page) + (anchor ? '#' + encodeURIComponent(anchor) : ''), '_blank', 'noopener');
+      },
+      clockSetting: function () { return new URLSearchParams(window.location.search).get('clock'); },
+    },
+    instantiateWasm: function (imports, receive) {
+      wasmResponse
+        .then(function (response) {
+          return WebAssembly.instantiateStreaming(response.clone(), imports).catch(function () {
+            // A server that does not say application/wasm.
+            return response.arrayBuffer().then(function (bytes) { return WebAssembly.instantiate(bytes, imports); });
+          });
+        })
+        .then(function (result) { receive(countedInstance(result.instance), result.module); })
+        .catch(function (error) {
+          errors.push(String(error));
+          end(1);
+        });
+      return {};
+    },
+    print: function (text) { console.log(text); },
+    printErr: function (text) {
+      console.error(text);
+      errors.push(text);
+    },
+    onExit: end,
+    onAbort: function (what) {
+      errors.push(String(what));
+      end(1);
+    },
+  };
+
+  window.kelvor = {
+    status: status,
+    // Resolves once the module sleeps with all input taken and its last
+    // frame drawn (or the program has ended).
+    settled: function () {
+      return new Promise(function (resolve) {
+        settledWaiters.push(resolve);
+        settle();
+      });
+    },
+    // The centre of the visible control with this caption, in device
+    // pixels, or null.
+    findCaption: function (text) {
+      const buffer = Module._kelvor_caption_buffer() >> 2;
+      const capacity = Module._kelvor_caption_capacity();
+      const codes = Array.from(text, function (c) { return c.codePointAt(0); });
+      if (codes.length >= capacity) return null;
+      Module.HEAP32.set(codes.concat([0]), buffer);
+      const at = Module._kelvor_find_caption() >> 2;
+      return at ? {x: Module.HEAP32[at], y: Module.HEAP32[at + 1]} : null;
+    },
+  };
+
+  canvas.addEventListener('pointerdown', stylusDown);
+  canvas.addEventListener('pointermove', stylusMove);
+  canvas.addEventListener('pointerup', stylusUp);
+  canvas.addEventListener('pointercancel', stylusUp);
+  canvas.addEventListener('lostpointercapture', stylusUp);
+  canvas.addEventListener('contextmenu', function (event) { event.preventDefault(); });
+  // No scrolling, zooming or callouts from touches on the screen.
+  canvas.addEventListener('touchstart', function (event) { event.preventDefault(); }, {passive: false});
+  canvas.addEventListener('touchmove', function (event) { event.preventDefault(); }, {passive: false});
+  window.addEventListener('keydown', key);
+  window.addEventListener('keyup', key);
+  window.addEventListener('focus', focusChanged);
+  window.addEventListener('blur', focusChanged);
+  window.addEventListener('resize', fit);
+  document.getElementById('restart').addEventListener('click', function () { window.location.reload(); });
+  fit();
+  watchRatio();
+})();
