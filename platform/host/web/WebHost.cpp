@@ -10,6 +10,7 @@
 #include "platform/Device.h"
 #include "platform/Entry.h"
 #include "platform/Resource.h"
+#include "platform/Window.h"
 #include "platform/host/names/HostNames.h"
 #include "platform/host/web/WebPage.h"
 #include "platform/system/Clock.h"
