@@ -114,6 +114,12 @@ bool FindHelpFolder() {
   exe[length] = '\0';
   char* slash = std::strrchr(exe, '/');
   if (slash) *slash = '\0';
+  // An installed program finds its pages in the data folder of its prefix
+  // (bin/../share/kelvor); one in the build tree, beside itself.
+  std::string installed = std::string(slash == exe ? "" : exe) + "/" KELVOR_HELP_FROM_BIN;
+  struct stat info{};
+  if (stat(installed.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && realpath(installed.c_str(), helpFolder))
+    return true;
   std::snprintf(helpFolder, sizeof helpFolder, "%s", slash == exe ? "/" : exe);
   return true;
 }
