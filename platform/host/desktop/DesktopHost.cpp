@@ -3,7 +3,7 @@
 // input, and sleeps in SDL_WaitEvent whenever the device is idle.
 #include "platform/host/desktop/DesktopHost.h"
 
-#include <SDL.h>
+#include <SDL.h>  // calls bound at run time by SdlLibrary.cpp
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +14,7 @@
 #include "platform/Resource.h"
 #include "platform/Window.h"
 #include "platform/host/desktop/DesktopLayout.h"
+#include "platform/host/desktop/SdlLibrary.h"
 #include "platform/host/names/HostNames.h"
 #include "platform/host/peer/PeerSocket.h"
 #include "platform/system/Text.h"
@@ -336,6 +337,11 @@ int RunDesktop(const Options& options, const char* storageFolder, Script* script
   const char* noDisplay = "no display: set DISPLAY or use --headless";
   if (!HasDisplay()) {
     Fail(noDisplay, nullptr);
+    return 1;
+  }
+  char sdlError[256];
+  if (!LoadSdl(sdlLibraryName, sdlError, sizeof sdlError)) {
+    Fail("cannot load SDL2 for the desktop window: install the Debian package libsdl2-2.0-0, or use --headless", sdlError);
     return 1;
   }
   // The program decides about closing; the screensaver may run. The window
