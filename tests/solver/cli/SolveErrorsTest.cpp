@@ -1,6 +1,7 @@
 // SolveErrorsTest.cpp: what kelvor-solve refuses, each with one line on
-// stderr and status 2: layouts the drum cannot hold, scripts the host cannot
-// play, and sessions that end where no drag can start.
+// stderr and status 2 (or the host's own status): layouts the drum cannot
+// hold, scripts the host cannot play, and sessions that end where no drag
+// can start.
 #include "tests/solver/cli/SolveRun.h"
 
 namespace solvetest {
@@ -45,7 +46,7 @@ TEST_F(SolveErrors, ScriptsTheHostCannotPlay) {
   ExpectRefused(Solve({"--script", cut}), cut + ":3: not played: the program had already ended", 4);
 }
 
-TEST_F(SolveErrors, SessionsThatEndWhereNoDragCanStart) {
+TEST_F(SolveErrors, SessionsThatEndWithTheGameClosedOrAControlHeld) {
   struct Case {
     const char* script;
     const char* message;
@@ -53,9 +54,7 @@ TEST_F(SolveErrors, SessionsThatEndWhereNoDragCanStart) {
   const Case cases[] = {
       {"tap \"Quit\"\ntap \"Yes\"\n", "ends with the program closed: nothing to solve"},
       {"key ctrl+q\n", "ends with the program closed: nothing to solve"},
-      {"key ctrl+a\n", "ends with a dialog (About) in front of the game: close it first (tap \"ok\")"},
-      {"tap \"New\"\n", "ends with a pop-up menu open: close it first"},
-      {"down 120 123\nmove 110 123\n", "ends with the stylus down: end it with up"},
+      {"down 10 307\n", "ends with the stylus held on a control: end it with up"},  // the menu bar's "New"
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);

@@ -49,8 +49,9 @@ class SolveTest : public e2e::HostTest {
 
   // Solves the end of session with --as-script (and extra options), checks
   // the answer's form, then plays session + answer in the game with a shot
-  // after every drag: green until the last drag, blue after it. Returns the
-  // number of moves, -1 when the answer was not usable.
+  // after the closing line (if any) and after every drag: green until the
+  // last drag, blue after it. Returns the number of moves, -1 when the
+  // answer was not usable; the answer's lines are kept in `answer`.
   int ExpectDragsSolve(const std::string& session, std::vector<std::string> extra = {},
                        const char* clock = Clock) {
     std::string path = Script(session, "session.script");
@@ -59,20 +60,24 @@ class SolveTest : public e2e::HostTest {
     e2e::RunResult run = Solve(args, clock);
     EXPECT_FALSE(run.timedOut);
     EXPECT_EQ(run.exitStatus, 0) << run.err;
-    std::vector<std::string> lines = Lines(run.out);
+    answer = Lines(run.out);
     int moves = -1;
-    if (lines.empty() || std::sscanf(lines[0].c_str(), "# %d moves", &moves) != 1) {
+    if (answer.empty() || std::sscanf(answer[0].c_str(), "# %d moves", &moves) != 1) {
       ADD_FAILURE() << "no \"# N moves\" line: " << run.out;
       return -1;
     }
+    // Closing lines (a tap or an up) only before the first drag.
+    std::string closing;
     std::vector<std::string> drags;
-    for (size_t i = 1; i < lines.size(); ++i) {
-      if (lines[i].rfind("drag ", 0) == 0) drags.push_back(lines[i]);
-      else if (lines[i].rfind("#", 0) != 0) ADD_FAILURE() << "not a drag: " << lines[i];
+    for (size_t i = 1; i < answer.size(); ++i) {
+      const std::string& line = answer[i];
+      if (line.rfind("drag ", 0) == 0) drags.push_back(line);
+      else if (drags.empty() && (line.rfind("tap ", 0) == 0 || line.rfind("up ", 0) == 0)) closing += line + "\n";
+      else if (line.rfind("#", 0) != 0) ADD_FAILURE() << "not a drag: " << line;
     }
     EXPECT_EQ(static_cast<int>(drags.size()), moves) << run.out;
 
-    std::string replay = session + Shot("drag0.png");
+    std::string replay = session + closing + Shot("drag0.png");
     for (size_t i = 0; i < drags.size(); ++i) replay += drags[i] + "\n" + Shot("drag" + std::to_string(i + 1) + ".png");
     e2e::RunSpec spec = e2e::Spec({"--headless", "--script", Script(replay, "replay.script")},
                                   {std::string("KELVOR_CLOCK=") + clock});
@@ -86,6 +91,8 @@ class SolveTest : public e2e::HostTest {
     }
     return moves;
   }
+
+  std::vector<std::string> answer;
 };
 
 }  // namespace solvetest
