@@ -57,8 +57,12 @@ struct DeviceConfig {
   void (*openHelpPage)(const char* page, const char* anchor);
 };
 
+// The longest storage or help folder path the device keeps, in bytes.
+constexpr int MaxFolderPath = 1023;
+
 // Called by a host once, before the entry routine: registers the system
-// window classes, makes the shell's taskbar. Returns false with a one-line reason in error.
+// window classes, makes the shell's taskbar. Returns false with a one-line reason in error
+// (also when a folder is longer than MaxFolderPath).
 bool Start(const DeviceConfig& config, char* error, int errorCapacity);
 
 // Called by a host to hand the device one input event. The ring holds a

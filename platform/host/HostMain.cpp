@@ -9,19 +9,22 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ftw.h>
 #include <pwd.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
+#include "platform/host/HostCleanup.h"
 #include "platform/host/HostOptions.h"
 #include "platform/host/desktop/DesktopHost.h"
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/host/names/HostNames.h"
 #include "platform/host/peer/PeerSocket.h"
 #include "platform/host/record/Recorder.h"
+#include "platform/host/script/ErrorLine.h"
 #include "platform/host/script/Script.h"
+#include "platform/Device.h"
 #include "platform/system/Clock.h"
 
 namespace host {
@@ -33,18 +36,24 @@ char helpFolder[PATH_MAX];
 char privateFolder[PATH_MAX];  // a headless run's own folder, removed at exit
 Script script;
 
-// One line on stderr, after the program's name.
+// One line on stderr, after the program's name; what it quotes from
+// outside (paths, environment) is escaped.
 [[gnu::format(printf, 1, 2)]] void Error(const char* format, ...) {
-  std::fprintf(stderr, "%s: ", hostnames::programName);
+  static char line[3 * PATH_MAX];
+  int used = std::snprintf(line, sizeof line, "%s: ", hostnames::programName);
   va_list args;
   va_start(args, format);
-  std::vfprintf(stderr, format, args);
+  std::vsnprintf(line + used, sizeof line - used, format, args);
   va_end(args);
-  std::fputc('\n', stderr);
+  PrintErrorLine(line);
 }
 
-// Makes path and any missing parents; false with errno set on failure.
-bool MakeFolders(const std::string& path) {
+// Exit statuses of the host itself (the program's own code otherwise).
+constexpr int CannotStart = 1, BadInput = 2;
+
+// Makes path and any missing parents, noting each folder made in made
+// (parents first); false with errno set on failure.
+bool MakeFolders(const std::string& path, std::vector<std::string>* made) {
   struct stat info{};
   if (stat(path.c_str(), &info) == 0) {
     if (S_ISDIR(info.st_mode)) return true;
@@ -52,38 +61,63 @@ bool MakeFolders(const std::string& path) {
     return false;
   }
   size_t slash = path.find_last_of('/');
-  if (slash != std::string::npos && slash > 0 && !MakeFolders(path.substr(0, slash))) return false;
-  return mkdir(path.c_str(), 0700) == 0 || errno == EEXIST;
-}
-
-// Makes the folder if needed and stores its absolute path.
-bool UseFolder(const std::string& path, const char* what) {
-  if (!MakeFolders(path) || !realpath(path.c_str(), storageFolder)) {
-    Error("%s %s cannot be used as a folder: %s", what, path.c_str(), std::strerror(errno));
-    return false;
+  if (slash != std::string::npos && slash > 0 && !MakeFolders(path.substr(0, slash), made)) return false;
+  if (mkdir(path.c_str(), 0700) == 0) {
+    made->push_back(path);
+    return true;
   }
-  return true;
+  return errno == EEXIST;
 }
 
-int RemoveEntry(const char* path, const struct stat*, int, FTW*) { return remove(path); }
-void RemovePrivateFolder() {
-  if (privateFolder[0]) nftw(privateFolder, RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
+// A folder the device would have to cut short is refused: the device must
+// use the very folder it was given.
+bool FitsTheDevice(const char* path, const char* what) {
+  size_t length = std::strlen(path);
+  if (length <= static_cast<size_t>(device::MaxFolderPath)) return true;
+  Error("%s: the device folder's path would be %zu bytes long, longer than the %d the device holds", what, length,
+        device::MaxFolderPath);
+  return false;
 }
 
-bool ChooseStorageFolder(const Options& options) {
-  if (options.deviceRoot) return UseFolder(options.deviceRoot, "--device-root");
+// Makes the folder if needed and stores its absolute path. 0, or the
+// status to end with: bad when the folder cannot be used, BadInput when
+// its path is too long for the device (and then nothing made is left).
+int UseFolder(const std::string& path, const char* what, int bad) {
+  std::vector<std::string> made;
+  bool usable = MakeFolders(path, &made) && realpath(path.c_str(), storageFolder);
+  int error = errno;
+  if (usable && FitsTheDevice(storageFolder, what)) return 0;
+  for (auto folder = made.rbegin(); folder != made.rend(); ++folder) rmdir(folder->c_str());
+  if (usable) return BadInput;
+  if (error == ENAMETOOLONG) {
+    Error("%s: the device folder's path is longer than the %d bytes the device holds", what, device::MaxFolderPath);
+    return BadInput;
+  }
+  Error("%s %s cannot be used as a folder: %s", what, path.c_str(), std::strerror(error));
+  return bad;
+}
+
+// 0, or the status to end with.
+int ChooseStorageFolder(const Options& options) {
+  if (options.deviceRoot) return UseFolder(options.deviceRoot, "--device-root", BadInput);
   if (options.headless) {
     const char* tmp = std::getenv("TMPDIR");
-    std::snprintf(privateFolder, sizeof privateFolder, "%s/%sXXXXXX", tmp && tmp[0] ? tmp : "/tmp",
-                  hostnames::socketPrefix);
-    if (!mkdtemp(privateFolder)) {
+    int n = std::snprintf(privateFolder, sizeof privateFolder, "%s/%sXXXXXX", tmp && tmp[0] ? tmp : "/tmp",
+                          hostnames::socketPrefix);
+    if (n < 0 || n >= static_cast<int>(sizeof privateFolder) || !FitsTheDevice(privateFolder, "TMPDIR")) {
+      if (n >= static_cast<int>(sizeof privateFolder))
+        Error("TMPDIR: the device folder's path would be longer than the %d bytes the device holds",
+              device::MaxFolderPath);
+      privateFolder[0] = '\0';
+      return BadInput;
+    }
+    if (!MakePrivateFolder(privateFolder)) {
       Error("cannot make a private device folder %s: %s", privateFolder, std::strerror(errno));
       privateFolder[0] = '\0';
-      return false;
+      return CannotStart;
     }
-    std::atexit(RemovePrivateFolder);
     std::snprintf(storageFolder, sizeof storageFolder, "%s", privateFolder);
-    return true;
+    return 0;
   }
   std::string base;
   const char* data = std::getenv("XDG_DATA_HOME");
@@ -97,11 +131,11 @@ bool ChooseStorageFolder(const Options& options) {
     }
     if (!home || !home[0]) {
       Error("no home folder for the device's data (set HOME or XDG_DATA_HOME)");
-      return false;
+      return CannotStart;
     }
     base = std::string(home) + "/.local/share";
   }
-  return UseFolder(base + "/" + hostnames::dataFolder, "the data folder");
+  return UseFolder(base + "/" + hostnames::dataFolder, "the data folder", CannotStart);
 }
 
 bool FindHelpFolder() {
@@ -132,27 +166,39 @@ int Main(int argc, char** argv) {
   switch (ParseOptions(argc, argv, &options, error, sizeof error)) {
     case ParseResult::Help: std::fputs(UsageText(), stdout); return 0;
     case ParseResult::Version: std::fputs(VersionText(), stdout); return 0;
-    case ParseResult::Error: std::fprintf(stderr, "%s\n", error); return 2;
+    case ParseResult::Error: PrintErrorLine(error); return BadInput;
     case ParseResult::Run: break;
   }
+  CatchEndingSignals();
   if (const char* clock = std::getenv(hostnames::clockVariable)) {
     SYSTEMTIME time;
     if (!sys::ParseClockValue(clock, &time)) {
       Error("environment variable %s: '%s' is not a time HH:MM:SS.mmm", hostnames::clockVariable, clock);
-      return 2;
+      return BadInput;
     }
   }
   Script* played = nullptr;
   if (options.script) {
-    if (!LoadScript(options.script, &script)) return 2;
+    if (!LoadScript(options.script, &script)) return BadInput;
     played = &script;
   }
-  if (!ChooseStorageFolder(options)) return 2;
-  if (!FindHelpFolder()) return 1;
+  // Found now rather than after a long script has played for nothing.
+  if (options.screenshot && !CanWriteFile(options.screenshot)) {
+    Error("cannot write the screenshot %s: %s", options.screenshot, std::strerror(errno));
+    return CannotStart;
+  }
+  if (int status = ChooseStorageFolder(options)) return status;
+  if (!FindHelpFolder()) return CannotStart;
   options.helpFolder = helpFolder;
   // A private folder is nobody else's: no other device can share it.
-  if (!(options.headless && !options.deviceRoot)) ConnectPeers(storageFolder);
-  if (options.record && !StartRecording(options.record)) return 2;
+  if (!(options.headless && !options.deviceRoot) && ConnectPeers(storageFolder) == PeerRole::Second &&
+      GivenWork(options)) {
+    // Only a plain start hands over to the running device: this one's work
+    // cannot be done there.
+    Error("the device folder %s is in use by a running device", storageFolder);
+    return CannotStart;
+  }
+  if (options.record && !StartRecording(options.record)) return BadInput;
   if (options.headless) return RunHeadless(options, storageFolder, played);
   return RunDesktop(options, storageFolder, played);
 }

@@ -12,6 +12,7 @@ namespace host {
 
 namespace {
 
+// The message is escaped when printed (HostMain): an option may hold any bytes.
 ParseResult Fail(char* error, int capacity, const char* format, ...) {
   int used = std::snprintf(error, capacity, "%s: ", hostnames::programName);
   if (used >= 0 && used < capacity) {

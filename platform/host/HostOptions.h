@@ -16,6 +16,11 @@ struct Options {
   const char* helpFolder = nullptr;
 };
 
+// A start given work of its own, which a second start on a folder that a
+// running device holds cannot hand over: a script to play, a picture to
+// save, a session to record. Every option that asks for output belongs here.
+inline bool GivenWork(const Options& options) { return options.script || options.screenshot || options.record; }
+
 enum class ParseResult { Run, Help, Version, Error };
 
 // Parses argv[1..]. Error: a one-line message naming what is wrong (starting

@@ -12,9 +12,17 @@
 
 namespace sys {
 
-static char storageFolder[1024];
+static char storageFolder[MaxFolderBytes + 1];
 
-void SetStorageFolder(const char* folder) { std::snprintf(storageFolder, sizeof storageFolder, "%s", folder); }
+// A folder cut short would be another folder: refuse it whole.
+bool SetStorageFolder(const char* folder) {
+  if (std::strlen(folder) > static_cast<size_t>(MaxFolderBytes)) {
+    storageFolder[0] = '\0';
+    return false;
+  }
+  std::snprintf(storageFolder, sizeof storageFolder, "%s", folder);
+  return true;
+}
 const char* StorageFolder() { return storageFolder; }
 
 }  // namespace sys

@@ -17,7 +17,7 @@
 namespace sys {
 
 namespace {
-char helpFolder[1024];
+char helpFolder[MaxFolderBytes + 1];
 bool recordOnly = true;
 constexpr int MaxRecorded = 16;
 char recorded[MaxRecorded][2048];
@@ -25,9 +25,15 @@ int recordedCount = 0;
 void (*pageOpener)(const char* page, const char* anchor);
 }  // namespace
 
-void SetHelpViewer(const char* folder, bool onlyRecord) {
-  std::snprintf(helpFolder, sizeof helpFolder, "%s", folder ? folder : "");
+bool SetHelpViewer(const char* folder, bool onlyRecord) {
   recordOnly = onlyRecord;
+  if (!folder) folder = "";
+  if (std::strlen(folder) > static_cast<size_t>(MaxFolderBytes)) {
+    helpFolder[0] = '\0';
+    return false;
+  }
+  std::snprintf(helpFolder, sizeof helpFolder, "%s", folder);
+  return true;
 }
 void SetHelpPageOpener(void (*open)(const char* page, const char* anchor)) { pageOpener = open; }
 int HelpRequestCount() { return recordedCount; }

@@ -3,12 +3,16 @@
 #pragma once
 
 namespace sys {
-// Called by device start-up. folder must exist; copied.
-void SetStorageFolder(const char* folder);
+// The longest folder path the device keeps (the storage and the help folder).
+constexpr int MaxFolderBytes = 1023;
+// Called by device start-up. folder must exist; copied. False, and nothing
+// kept, when it is longer than MaxFolderBytes.
+bool SetStorageFolder(const char* folder);
 const char* StorageFolder();
 // Where help pages are installed, and whether help requests are only
 // recorded (headless runs, tests) rather than opened.
-void SetHelpViewer(const char* helpFolder, bool recordOnly);
+// False, and nothing kept, when helpFolder is longer than MaxFolderBytes.
+bool SetHelpViewer(const char* helpFolder, bool recordOnly);
 // A host that shows help pages itself (page: a plain file name; anchor may
 // be empty); null for the desktop's browser.
 void SetHelpPageOpener(void (*open)(const char* page, const char* anchor));

@@ -99,7 +99,7 @@ TEST_F(Headless, UsesAFreshPrivateFolderOrTheGivenOne) {
   // A run that fails at its last step still leaves no folder behind.
   r = RunKelvor(Spec({"--headless", "--screenshot", "no/such/folder/end.png"}, {"TMPDIR=" + tmp}));
   EXPECT_EQ(r.exitStatus, 1);
-  EXPECT_EQ(r.err, "kelvor: cannot write the screenshot no/such/folder/end.png\n");
+  EXPECT_EQ(r.err, "kelvor: cannot write the screenshot no/such/folder/end.png: No such file or directory\n");
   list = RunProcess("/bin/ls", Spec({"-A", tmp}));
   EXPECT_EQ(list.out, "") << "the private folder outlived a failed screenshot";
 

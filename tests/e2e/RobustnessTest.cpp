@@ -2,14 +2,91 @@
 // that outlive the program, runs that cannot do what they were given, bad
 // paths and environments, signals. Each ends with one line and its status,
 // and leaves nothing behind.
+#include <dirent.h>
+#include <string.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/host/names/HostNames.h"
+#include "tests/e2e/DesktopXvfb.h"
 #include "tests/e2e/Harness.h"
 
 namespace e2e {
 namespace {
 
-class Robustness : public HostTest {};
+// The names in a folder, sorted and joined by spaces; "(none)" without it.
+std::string Entries(const std::string& folder) {
+  DIR* dir = opendir(folder.c_str());
+  if (!dir) return "(none)";
+  std::vector<std::string> names;
+  while (dirent* entry = readdir(dir))
+    if (std::string(entry->d_name) != "." && std::string(entry->d_name) != "..") names.push_back(entry->d_name);
+  closedir(dir);
+  std::sort(names.begin(), names.end());
+  std::string all;
+  for (const std::string& name : names) all += (all.empty() ? "" : " ") + name;
+  return all;
+}
+
+// Waits up to ten seconds for ready(); false if it never held.
+template <typename Ready>
+bool AwaitUntil(Ready ready) {
+  for (int i = 0; i < 1000; ++i) {
+    if (ready()) return true;
+    usleep(10000);
+  }
+  return false;
+}
+
+// Sends signal to process and waits for its end (ten seconds at most);
+// its wait status, or -1 when it did not end.
+int EndWith(Background& process, int signal) {
+  kill(process.pid, signal);
+  int status = -1;
+  bool ended = AwaitUntil([&] { return waitpid(process.pid, &status, WNOHANG) == process.pid; });
+  if (!ended) {
+    kill(process.pid, SIGKILL);
+    waitpid(process.pid, nullptr, 0);
+    status = -1;
+  }
+  process.pid = -1;
+  return status;
+}
+
+class Robustness : public HostTest {
+ protected:
+  void SetUp() override {
+    HostTest::SetUp();
+    runtime = Path("run");
+    ASSERT_EQ(mkdir(runtime.c_str(), 0700), 0);
+  }
+  void TearDown() override {
+    if (holder.pid > 0) EndWith(holder, SIGKILL);
+    HostTest::TearDown();
+  }
+  // A headless device that plays a script of many seconds, with args added.
+  void StartBusyDevice(std::vector<std::string> args, std::vector<std::string> env = {}) {
+    std::string busy;
+    for (int i = 0; i < 10; ++i) busy += "drag 5 123 60 123 32767\n";
+    args.insert(args.begin(), {"--headless", "--script", Script(busy, "busy.script")});
+    env.push_back("XDG_RUNTIME_DIR=" + runtime);
+    env.push_back(std::string(hostnames::clockVariable) + "=12:00:00.000");
+    holder = Spawn(KelvorPath(), args, env, Path("busy.log"));
+  }
+  RunResult Run(std::vector<std::string> args, std::vector<std::string> env = {}) {
+    env.push_back("XDG_RUNTIME_DIR=" + runtime);
+    return RunKelvor(Spec(std::move(args), std::move(env)));
+  }
+
+  std::string runtime;  // the per-user runtime folder of every run here
+  Background holder;
+};
 
 TEST_F(Robustness, ReportsCommandsLeftWhenTheProgramEnds) {
   std::string script = Script("key ctrl+q\nshot after.png\n\ntap \"NoSuchCaption\"\n");
@@ -25,6 +102,171 @@ TEST_F(Robustness, ReportsCommandsLeftWhenTheProgramEnds) {
   EXPECT_EQ(r.exitStatus, 0) << r.err;
   EXPECT_EQ(r.err, "");
   EXPECT_TRUE(Exists(Path("end.png")));
+}
+
+TEST_F(Robustness, AStartWithWorkOnAFolderInUseSaysSoAndDoesNothing) {
+  const std::string device = Path("device");
+  StartBusyDevice({"--device-root", device});
+  ASSERT_TRUE(AwaitUntil([&] { return Entries(runtime).find(hostnames::socketPrefix) != std::string::npos; }))
+      << LogOf(holder);
+  const std::string script = Script("tap 120 150\n" + Shot("first.png"));
+  const std::string inUse = "kelvor: the device folder " + device + " is in use by a running device\n";
+  const std::vector<std::string> withWork[] = {
+      {"--headless", "--device-root", device, "--script", script, "--screenshot", "end.png"},
+      {"--headless", "--device-root", device, "--screenshot", "end.png"},
+      {"--headless", "--device-root", device, "--script", script},
+  };
+  for (const auto& args : withWork) {
+    RunResult r = Run(args);
+    EXPECT_EQ(r.exitStatus, 1);
+    EXPECT_EQ(r.err, inUse);
+    EXPECT_FALSE(Exists(Path("end.png")));
+    EXPECT_FALSE(Exists(Path("first.png")));
+  }
+  // A plain second start hands over to the running device.
+  RunResult plain = Run({"--headless", "--device-root", device});
+  EXPECT_EQ(plain.exitStatus, 0) << plain.err;
+  EXPECT_EQ(plain.err, "");
+  EXPECT_EQ(Entries(device), "rmlog.txt");
+
+  // Ended by a signal, the device takes its socket along and leaves its
+  // folder's files as they are.
+  int status = EndWith(holder, SIGTERM);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "wait status " << status;
+  EXPECT_EQ(Entries(runtime), "");
+  EXPECT_EQ(Entries(device), "rmlog.txt");
+}
+
+TEST_F(Robustness, DevicesStartedTogetherWithWorkEachPlayOrSayTheFolderIsInUse) {
+  const std::string device = Path("device");
+  constexpr int Runs = 6;
+  std::vector<Background> runs;
+  for (int i = 0; i < Runs; ++i) {
+    std::string shot = Path("end" + std::to_string(i) + ".png");
+    runs.push_back(Spawn(KelvorPath(),
+                         {"--headless", "--device-root", device, "--script", Script("tap 120 150\n"), "--screenshot", shot},
+                         {"XDG_RUNTIME_DIR=" + runtime, std::string(hostnames::clockVariable) + "=12:00:00.000"},
+                         Path("run" + std::to_string(i) + ".log")));
+  }
+  int played = 0;
+  for (int i = 0; i < Runs; ++i) {
+    int status = EndWith(runs[i], 0);  // signal 0: only waits
+    std::string shot = Path("end" + std::to_string(i) + ".png");
+    std::string log = LogOf(runs[i]);
+    ASSERT_TRUE(WIFEXITED(status)) << "wait status " << status;
+    if (WEXITSTATUS(status) == 0) {
+      ++played;
+      Image end;
+      std::string error;
+      ASSERT_TRUE(ReadPng(shot, &end, &error)) << error;
+      // The game's solved blue: the run played on a device of its own.
+      EXPECT_EQ(end.At(236, 32), (Rgb{0, 0, 192})) << "run " << i << " saved a screen without the game";
+      EXPECT_EQ(log, "");
+    } else {
+      EXPECT_EQ(WEXITSTATUS(status), 1) << log;
+      EXPECT_EQ(log, "kelvor: the device folder " + device + " is in use by a running device\n");
+      EXPECT_FALSE(Exists(shot));
+    }
+  }
+  EXPECT_GE(played, 1);
+  EXPECT_EQ(Entries(runtime), "");
+}
+
+TEST_F(Robustness, EndingSignalsRemoveThePrivateFolder) {
+  const std::string tmp = Path("tmp");
+  ASSERT_EQ(mkdir(tmp.c_str(), 0700), 0);
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(strsignal(signal));
+    StartBusyDevice({}, {"TMPDIR=" + tmp});
+    // The device is up once its log file is in its private folder.
+    ASSERT_TRUE(AwaitUntil([&] {
+      std::string made = Entries(tmp);
+      return made != "" && Entries(tmp + "/" + made) == "rmlog.txt";
+    })) << LogOf(holder);
+    int status = EndWith(holder, signal);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << "wait status " << status;
+    EXPECT_EQ(Entries(tmp), "");
+    EXPECT_EQ(Entries(runtime), "");
+  }
+}
+
+TEST_F(Robustness, AScreenshotThatCannotBeWrittenIsFoundBeforeTheScriptPlays) {
+  WriteFile(Path("plain-file"), "x");
+  const std::string script = Script(Shot("first.png") + "tap 120 150\n");
+  const struct {
+    std::string screenshot, err;
+  } cases[] = {
+      {"missing/end.png", "kelvor: cannot write the screenshot missing/end.png: No such file or directory\n"},
+      {"plain-file/end.png", "kelvor: cannot write the screenshot plain-file/end.png: Not a directory\n"},
+      {".", "kelvor: cannot write the screenshot .: Is a directory\n"},
+  };
+  for (const auto& c : cases) {
+    RunResult r = Run({"--headless", "--script", script, "--screenshot", c.screenshot});
+    EXPECT_EQ(r.exitStatus, 1);
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_FALSE(Exists(Path("first.png"))) << "the script played";
+  }
+  // A screenshot that can be written is neither made nor changed by the check.
+  WriteFile(Path("old.png"), "old");
+  RunResult r = Run({"--headless", "--script", Script("key ctrl+q\n"), "--screenshot", "new.png"});
+  EXPECT_EQ(r.exitStatus, 0) << r.err;
+  EXPECT_TRUE(Exists(Path("new.png")));
+}
+
+// A folder path of exactly length bytes under the case's folder (made).
+std::string FolderOfLength(const std::string& base, size_t length) {
+  std::string path = base;
+  while (path.size() < length) {
+    size_t part = std::min<size_t>(200, length - path.size() - 1);
+    if (length - path.size() - 1 - part == 1) --part;  // no one-byte tail: it would need a slash and nothing
+    path += "/" + std::string(part, 'p');
+    mkdir(path.c_str(), 0700);
+  }
+  return path;
+}
+
+TEST_F(Robustness, AFolderPathTooLongForTheDeviceIsRefusedWhole) {
+  // The device holds folder paths of up to 1023 bytes.
+  const std::string fits = FolderOfLength(folder, 1019);
+  ASSERT_EQ(fits.size(), 1019u);
+  RunResult r = Run({"--headless", "--device-root", fits + "/dev"});
+  EXPECT_EQ(r.exitStatus, 0) << r.err;
+  EXPECT_TRUE(Exists(fits + "/dev/rmlog.txt"));
+
+  const std::string parent = FolderOfLength(folder, 1023);
+  ASSERT_EQ(parent.size(), 1023u);
+  r = Run({"--headless", "--device-root", parent + "/dev"});
+  EXPECT_EQ(r.exitStatus, 2);
+  EXPECT_EQ(r.err, "kelvor: --device-root: the device folder's path would be 1027 bytes long, longer than the 1023 "
+                   "the device holds\n");
+  EXPECT_EQ(Entries(parent), "") << "something was made in or beside the folder";
+
+  r = Run({"--headless"}, {"TMPDIR=" + parent});
+  EXPECT_EQ(r.exitStatus, 2);
+  EXPECT_EQ(r.err, "kelvor: TMPDIR: the device folder's path would be 1044 bytes long, longer than the 1023 the "
+                   "device holds\n");
+  EXPECT_EQ(Entries(parent), "");
+}
+
+TEST_F(Robustness, AMissingTemporaryFolderMeansTheDeviceCannotStart) {
+  RunResult r = Run({"--headless"}, {"TMPDIR=/nonexistent"});
+  EXPECT_EQ(r.exitStatus, 1);
+  EXPECT_EQ(r.err.rfind("kelvor: cannot make a private device folder /nonexistent/kelvor-device-", 0), 0u) << r.err;
+  EXPECT_NE(r.err.find(": No such file or directory\n"), std::string::npos) << r.err;
+}
+
+TEST_F(Robustness, ADisplayThatCannotBeOpenedIsNamed) {
+  // No server answers on this display, nor on a name that is no display.
+  ASSERT_FALSE(Exists("/tmp/.X11-unix/X1987"));
+  for (std::string display : {":1987", "%%%"}) {
+    RunSpec spec = Spec({"--device-root", Path("device")}, {"DISPLAY=" + display, "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
+    spec.timeoutMs = 10000;
+    RunResult r = RunKelvor(spec);
+    EXPECT_FALSE(r.timedOut) << "the desktop host ran without a display";
+    EXPECT_EQ(r.exitStatus, 1);
+    EXPECT_EQ(r.err.rfind("kelvor: no display: DISPLAY=" + display + " cannot be opened (", 0), 0u) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  }
 }
 
 }  // namespace

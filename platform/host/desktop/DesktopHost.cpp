@@ -323,20 +323,36 @@ void WakeForPeer(void*) {
   SDL_PushEvent(&event);
 }
 
-bool HasDisplay() {
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
-    const char* value = std::getenv(name);
-    if (value && value[0]) return true;
-  }
+const char* Variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value && value[0] ? value : nullptr;
+}
+
+// Only a display that shows the window counts: SDL, left to choose, falls
+// back to a driver that draws nowhere when no display answers. So the
+// drivers are those the environment names (SDL_VIDEODRIVER as it stands,
+// else x11 for DISPLAY and wayland for WAYLAND_DISPLAY; one of the three
+// is set). False, with the line to print in why, when none opens.
+bool OpenDisplay(char* why, int capacity) {
+  const char* x11 = Variable("DISPLAY");
+  const char* wayland = Variable("WAYLAND_DISPLAY");
+  if (!Variable("SDL_VIDEODRIVER"))
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 && wayland ? "x11,wayland" : x11 ? "x11" : "wayland");
+  if (SDL_Init(SDL_INIT_VIDEO) == 0) return true;
+  char names[512];
+  std::snprintf(names, sizeof names, "%s%s%s%s%s", x11 ? "DISPLAY=" : "", x11 ? x11 : "",
+                x11 && wayland ? ", " : "", wayland ? "WAYLAND_DISPLAY=" : "", wayland ? wayland : "");
+  if (Variable("SDL_VIDEODRIVER"))
+    std::snprintf(names, sizeof names, "SDL_VIDEODRIVER=%s", Variable("SDL_VIDEODRIVER"));
+  std::snprintf(why, capacity, "no display: %s cannot be opened (%s)", names, SDL_GetError());
   return false;
 }
 
 }  // namespace
 
 int RunDesktop(const Options& options, const char* storageFolder, Script* script) {
-  const char* noDisplay = "no display: set DISPLAY or use --headless";
-  if (!HasDisplay()) {
-    Fail(noDisplay, nullptr);
+  if (!Variable("DISPLAY") && !Variable("WAYLAND_DISPLAY") && !Variable("SDL_VIDEODRIVER")) {
+    Fail("no display: set DISPLAY or use --headless", nullptr);
     return 1;
   }
   char sdlError[256];
@@ -352,8 +368,9 @@ int RunDesktop(const Options& options, const char* storageFolder, Script* script
   // A press that also focuses the window is a stylus press all the same.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    Fail(noDisplay, SDL_GetError());
+  char why[1024];
+  if (!OpenDisplay(why, sizeof why)) {
+    Fail(why, nullptr);
     return 1;
   }
   desktop = Desktop{};

@@ -4,8 +4,10 @@
 // code ends the run, unless the program ended before the script did.
 #include "platform/host/headless/HeadlessHost.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/Device.h"
 #include "platform/Entry.h"
@@ -13,6 +15,7 @@
 #include "platform/Window.h"
 #include "platform/host/names/HostNames.h"
 #include "platform/host/peer/PeerSocket.h"
+#include "platform/host/script/ErrorLine.h"
 
 namespace host {
 
@@ -27,7 +30,10 @@ void SaveScreenshot() {
   if (!runOptions->screenshot) return;
   device::Compose();
   if (!SaveScreenPng(runOptions->screenshot)) {
-    std::fprintf(stderr, "%s: cannot write the screenshot %s\n", hostnames::programName, runOptions->screenshot);
+    char message[8192];
+    std::snprintf(message, sizeof message, "%s: cannot write the screenshot %s: %s", hostnames::programName,
+                  runOptions->screenshot, std::strerror(errno));
+    PrintErrorLine(message);
     std::exit(1);
   }
 }

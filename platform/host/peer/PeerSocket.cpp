@@ -16,7 +16,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <initializer_list>
 
 #include "platform/Device.h"
 #include "platform/host/names/HostNames.h"
@@ -147,43 +146,44 @@ bool Listen() {
   return true;
 }
 
-// A device ended by a signal takes its socket's name with it, so the next
-// device on the folder need not find it stale. Only signals nobody else
-// handles are taken over.
-void RemoveSocketAndEnd(int signal) {
-  struct stat info;
-  if (lstat(socketPath, &info) == 0 && info.st_ino == listenInode) unlink(socketPath);
-  struct sigaction standard{};
-  standard.sa_handler = SIG_DFL;
-  sigaction(signal, &standard, nullptr);
-  raise(signal);
-}
-
-void RemoveSocketOnSignals() {
-  for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
-    struct sigaction previous{};
-    if (sigaction(signal, nullptr, &previous) != 0 || previous.sa_handler != SIG_DFL) continue;
-    struct sigaction handler{};
-    handler.sa_handler = RemoveSocketAndEnd;
-    sigemptyset(&handler.sa_mask);
-    sigaction(signal, &handler, nullptr);
-  }
-}
-
 }  // namespace
 
 // Devices starting at the same moment decide one at a time, under a lock
 // beside the socket: otherwise one could find the other's socket bound but
-// not yet listening, take it for a stale one and replace it. -1: no lock.
+// not yet listening, take it for a stale one and replace it. The lock file
+// lives only while a device decides: the holder removes it before letting
+// go, and a device that was waiting on the removed file finds that the name
+// no longer leads to the file it locked, and tries again.
+namespace {
+char lockPath[sizeof socketPath + 8];
+volatile sig_atomic_t lockHeld = 0;
+}  // namespace
+
 static int LockDecision() {
-  char lockPath[sizeof socketPath + 8];
   std::snprintf(lockPath, sizeof lockPath, "%s.lock", socketPath);
-  int fd = open(lockPath, O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (fd >= 0 && flock(fd, LOCK_EX) != 0) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    int fd = open(lockPath, O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) return -1;
+    if (flock(fd, LOCK_EX) != 0) {
+      close(fd);
+      return -1;
+    }
+    struct stat locked, named;
+    if (fstat(fd, &locked) == 0 && lstat(lockPath, &named) == 0 && locked.st_dev == named.st_dev &&
+        locked.st_ino == named.st_ino) {
+      lockHeld = 1;
+      return fd;
+    }
     close(fd);
-    fd = -1;
   }
-  return fd;
+  return -1;
+}
+
+static void UnlockDecision(int fd) {
+  if (fd < 0) return;
+  unlink(lockPath);
+  lockHeld = 0;
+  close(fd);
 }
 
 static PeerRole Decide() {
@@ -204,7 +204,6 @@ static PeerRole Decide() {
   }
   if (!Listen()) return PeerRole::Alone;
   std::atexit(ClosePeers);
-  RemoveSocketOnSignals();
   return PeerRole::First;
 }
 
@@ -213,7 +212,7 @@ PeerRole ConnectPeers(const char* storageFolder) {
   if (!SocketPathFor(storageFolder, socketPath, sizeof socketPath)) return PeerRole::Alone;
   int lock = LockDecision();
   PeerRole role = Decide();
-  if (lock >= 0) close(lock);
+  UnlockDecision(lock);
   return role;
 }
 
@@ -227,6 +226,12 @@ bool AnswerPeerRequest() { return peerlistener::AnswerPending(); }
 
 void ServePeerRequests() {
   if (listenFd >= 0) peerlistener::ServeWaiting(listenFd);
+}
+
+void RemovePeerFilesNow() {
+  struct stat info;
+  if (listenFd >= 0 && lstat(socketPath, &info) == 0 && info.st_ino == listenInode) unlink(socketPath);
+  if (lockHeld) unlink(lockPath);
 }
 
 void ClosePeers() {

@@ -32,5 +32,9 @@ bool AnswerPeerRequest();
 // Stops the listener, closes and removes the socket (at exit; also run by
 // exit() itself). Harmless when called again.
 void ClosePeers();
+// Removes the socket (while it is still this device's) and the decision
+// lock (while it is held), with async-signal-safe calls only: for a signal
+// handler that ends the process.
+void RemovePeerFilesNow();
 
 }  // namespace host

@@ -61,7 +61,11 @@ bool RunScriptStep(Script* script);
 bool ReportUnplayed(const Script& script);
 constexpr int NotPlayedStatus = 4;
 
-// Writes the device screen as a 240 x 320 8-bit RGB PNG; false on failure.
+// Writes the device screen as a 240 x 320 8-bit RGB PNG; false with errno
+// set on failure (and no half-written file left).
 bool SaveScreenPng(const char* path);
+// True when path can be opened for writing; false with errno set. Leaves
+// the file as it was (a file made for the test is removed).
+bool CanWriteFile(const char* path);
 
 }  // namespace host

@@ -12,8 +12,10 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <string>
+#include <vector>
 
 #include "platform/Window.h"
+#include "platform/host/HostCleanup.h"
 #include "platform/host/peer/PeerSocket.h"
 #include "platform/window/WindowStart.h"
 
@@ -36,6 +38,20 @@ int SocketsIn(const std::string& folder) {
   }
   closedir(dir);
   return count;
+}
+
+// The names in folder, sorted, one a line.
+std::string EntriesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  DIR* dir = opendir(folder.c_str());
+  if (!dir) return "(no folder)";
+  while (dirent* entry = readdir(dir))
+    if (std::string(entry->d_name) != "." && std::string(entry->d_name) != "..") names.push_back(entry->d_name);
+  closedir(dir);
+  std::sort(names.begin(), names.end());
+  std::string all;
+  for (const std::string& name : names) all += name + "\n";
+  return all;
 }
 
 // Reads one byte from fd within two seconds; 0 if none came.
@@ -101,6 +117,7 @@ class PeerSocket : public ::testing::Test {
       wc.lpszClassName = L"PROBE";
       RegisterClassW(&wc);
       CreateWindowExW(0, L"PROBE", L"Probe", WS_VISIBLE, 0, 0, 240, 320, nullptr, nullptr, nullptr, nullptr);
+      host::CatchEndingSignals();
       char role = host::ConnectPeers(folder.c_str()) == host::PeerRole::First ? 'F' : 'X';
       (void)!write(ready[1], &role, 1);
       ServeUntilStopped(stop[0]);
@@ -251,6 +268,8 @@ TEST_F(PeerSocket, DevicesStartingTogetherAgreeOnOneFirst) {
   std::string sorted = roles;
   std::sort(sorted.begin(), sorted.end());
   EXPECT_EQ(sorted, "F" + std::string(Devices - 1, 'S')) << "roles in order of answer: " << roles;
+  // The lock they decided under went with them.
+  EXPECT_EQ(EntriesIn(runtime), "");
 }
 
 }  // namespace
