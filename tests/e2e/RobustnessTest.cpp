@@ -115,6 +115,7 @@ TEST_F(Robustness, AStartWithWorkOnAFolderInUseSaysSoAndDoesNothing) {
       {"--headless", "--device-root", device, "--script", script, "--screenshot", "end.png"},
       {"--headless", "--device-root", device, "--screenshot", "end.png"},
       {"--headless", "--device-root", device, "--script", script},
+      {"--headless", "--device-root", device, "--script", script, "--record", "session.script"},
   };
   for (const auto& args : withWork) {
     RunResult r = Run(args);
@@ -122,6 +123,7 @@ TEST_F(Robustness, AStartWithWorkOnAFolderInUseSaysSoAndDoesNothing) {
     EXPECT_EQ(r.err, inUse);
     EXPECT_FALSE(Exists(Path("end.png")));
     EXPECT_FALSE(Exists(Path("first.png")));
+    EXPECT_FALSE(Exists(Path("session.script")));
   }
   // A plain second start hands over to the running device.
   RunResult plain = Run({"--headless", "--device-root", device});
