@@ -91,6 +91,10 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     case WM_ERASEBKGND:
       return 1;
     case WM_LBUTTONDOWN:
+      if (state && state->tracking) {
+        ForwardSecondPress(hwnd, lParam);
+        return 0;
+      }
       if (state && IsWindowEnabled(hwnd)) {
         state->tracking = true;
         SetCapture(hwnd);

@@ -127,6 +127,13 @@ void DrawKeyboardGlyph(HDC hdc, const RECT& box, COLORREF ink) {
   FillBox(hdc, l + 5, t + 8, l + w - 5, t + 10, ink);
 }
 
+void ForwardSecondPress(HWND hwnd, LPARAM lParam) {
+  POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  ClientToScreen(hwnd, &at);
+  if (GetCapture() == hwnd) ReleaseCapture();
+  wm::ForwardPress(at.x, at.y);
+}
+
 bool AnswerCaption(HWND hwnd, wm::CaptionQuery* query, LPCWSTR caption, const RECT& box) {
   if (!query || query->matched || !sys::SameText(query->text, caption)) return false;
   POINT tl{box.left, box.top}, br{box.right, box.bottom};

@@ -148,6 +148,10 @@ LRESULT CALLBACK BarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
         InvalidateRect(hwnd, nullptr, TRUE);
         return 0;
       }
+      if (bar->down >= 0) {
+        ForwardSecondPress(hwnd, lParam);
+        return 0;
+      }
       if (!OwnerTakesInput(*bar)) return 0;
       bar->down = ButtonAt(*bar, x, y);
       if (bar->down >= 0) {

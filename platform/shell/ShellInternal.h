@@ -19,6 +19,12 @@ inline bool InBox(const RECT& box, int x, int y) {
   return x >= box.left && x < box.right && y >= box.top && y < box.bottom;
 }
 
+// A second press reached hwnd while it holds the capture for a first one
+// (lParam: the press, in client coordinates): lets the capture go, which
+// cancels hwnd's pressed state through WM_CAPTURECHANGED, and sends the
+// press where it would have gone without the capture.
+void ForwardSecondPress(HWND hwnd, LPARAM lParam);
+
 // ---- Look ----
 constexpr COLORREF DarkFace = RGB(20, 28, 44);
 constexpr COLORREF DarkLine = RGB(0, 0, 0);

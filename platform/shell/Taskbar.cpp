@@ -76,6 +76,10 @@ LRESULT CALLBACK TaskbarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     case WM_ERASEBKGND:
       return 1;
     case WM_LBUTTONDOWN:
+      if (okTracking) {
+        ForwardSecondPress(hwnd, lParam);
+        return 0;
+      }
       if (OkTarget() && InBox(okBox, x, y)) {
         okTracking = true;
         SetCapture(hwnd);

@@ -52,6 +52,17 @@ void PostPointer(int slot, UINT message, WPARAM keys, int x, int y) {
   PostToQueue({HandleOf(slot), message, keys, MAKELPARAM(cx, cy), ++messageTime, {x, y}}, false);
 }
 
+// A press while nothing holds the capture: the window under it is
+// activated (through its top-level window) and gets the press.
+void PressAt(int target, int x, int y) {
+  if (target == NoWindow || !EffectivelyEnabled(target)) return;
+  int root = RootOf(target);
+  HWND hwnd = HandleOf(target);
+  if (root != state.active && TakesActivation(root)) Activate(root, true);
+  if (SlotOf(hwnd) != target) return;
+  PostPointer(target, WM_LBUTTONDOWN, MK_LBUTTON, x, y);
+}
+
 void Stylus(const device::InputEvent& first) {
   device::InputEvent e = first;
   if (e.kind == device::InputKind::StylusDown) stylusDown = true;
@@ -65,13 +76,11 @@ void Stylus(const device::InputEvent& first) {
       e = Pop();
   }
   stylusAt = {e.x, e.y};
-  if (target == NoWindow || !EffectivelyEnabled(target)) return;
   if (e.kind == device::InputKind::StylusDown && state.capture == NoWindow) {
-    int root = RootOf(target);
-    HWND hwnd = HandleOf(target);
-    if (root != state.active && TakesActivation(root)) Activate(root, true);
-    if (SlotOf(hwnd) != target) return;
+    PressAt(target, e.x, e.y);
+    return;
   }
+  if (target == NoWindow || !EffectivelyEnabled(target)) return;
   switch (e.kind) {
     case device::InputKind::StylusDown: PostPointer(target, WM_LBUTTONDOWN, MK_LBUTTON, e.x, e.y); break;
     case device::InputKind::StylusMove: PostPointer(target, WM_MOUSEMOVE, stylusDown ? MK_LBUTTON : 0, e.x, e.y); break;
@@ -101,6 +110,10 @@ int CloseTarget() {
 }
 
 }  // namespace
+
+void ForwardPress(int x, int y) {
+  if (state.capture == NoWindow) PressAt(WindowAt(x, y), x, y);
+}
 
 bool DrainOneInput() {
   if (ringCount == 0) return false;

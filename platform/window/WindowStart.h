@@ -19,6 +19,12 @@ struct ShellHooks {
 };
 void SetShellHooks(const ShellHooks& hooks);
 
+// Called by a control that holds the capture for a press when a second
+// press reaches it (touch input and scripts can press twice): once the
+// control has let the capture go, the press at (x, y), screen pixels, goes
+// to the window it would have reached without the capture.
+void ForwardPress(int x, int y);
+
 // A private message of the device: "have you a visible control captioned
 // query->text?" Sent by device::FindCaption to each visible window, topmost
 // first; lParam is a CaptionQuery*. A window that has one sets found (screen

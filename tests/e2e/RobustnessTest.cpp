@@ -104,6 +104,18 @@ TEST_F(Robustness, ReportsCommandsLeftWhenTheProgramEnds) {
   EXPECT_TRUE(Exists(Path("end.png")));
 }
 
+TEST_F(Robustness, ASecondPressWhileTheMenuBarHoldsTheStylusGoesToTheGame) {
+  const std::string turn = "drag 5 123 60 123\n";
+  RunResult twice = Run({"--headless", "--script",
+                         Script("down 57 307\ndown 120 200\nup 120 200\n" + turn + Shot("twice.png"), "twice.script")});
+  ASSERT_EQ(twice.exitStatus, 0) << twice.err;
+  RunResult once = Run({"--headless", "--script",
+                        Script(Shot("start.png") + "down 120 200\nup 120 200\n" + turn + Shot("once.png"), "once.script")});
+  ASSERT_EQ(once.exitStatus, 0) << once.err;
+  EXPECT_NE(Picture("once.png"), Picture("start.png")) << "the view did not turn";
+  EXPECT_EQ(Picture("twice.png"), Picture("once.png")) << "Help held the stylus";
+}
+
 TEST_F(Robustness, AStartWithWorkOnAFolderInUseSaysSoAndDoesNothing) {
   const std::string device = Path("device");
   StartBusyDevice({"--device-root", device});

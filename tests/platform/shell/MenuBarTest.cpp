@@ -188,6 +188,46 @@ TEST_F(MenuBar, ATapBesideThePopupClosesItAndReachesNothing) {
   EXPECT_TRUE(Commands(owner).empty());
 }
 
+TEST_F(MenuBar, ASecondPressLetsTheHeldButtonGoAndGoesWhereItWouldHave) {
+  POINT help, zoom;
+  ASSERT_TRUE(CaptionShown(L"Help", &help));
+  ASSERT_TRUE(CaptionShown(L"Zoom", &zoom));
+  const RECT helpBox{help.x - 6, 296, help.x + 6, 320};
+  Press(help.x, help.y);
+  Pump();
+  ASSERT_EQ(GetCapture(), bar);
+  ASSERT_GT(CountPixels(helpBox, shell::DarkFace), 0);
+  // Elsewhere: the owner gets the press and the bar lets the stylus go.
+  Press(120, 150);
+  Release(120, 150);
+  Pump();
+  EXPECT_EQ(CountReceived(owner, WM_LBUTTONDOWN), 1);
+  EXPECT_EQ(GetCapture(), nullptr);
+  EXPECT_EQ(CountPixels(helpBox, shell::DarkFace), 0) << "Help is drawn released";
+  EXPECT_TRUE(CommandIds().empty());
+  // On another of its buttons: that one is pressed, and acts when released.
+  Press(help.x, help.y);
+  Press(zoom.x, zoom.y);
+  Release(zoom.x, zoom.y);
+  Pump();
+  EXPECT_EQ(CommandIds(), (std::vector<int>{622}));
+  // An open pop-up keeps its own rule: a press beside it closes it and
+  // reaches nothing, and the stylus is free again.
+  TapCaption(L"Open");
+  POINT first;
+  ASSERT_TRUE(CaptionShown(L"First", &first));
+  received.clear();
+  Press(first.x, first.y);
+  Press(120, 150);
+  Release(120, 150);
+  Pump();
+  EXPECT_FALSE(CaptionShown(L"First"));
+  EXPECT_EQ(CountReceived(owner, WM_LBUTTONDOWN), 0);
+  EXPECT_EQ(GetCapture(), nullptr);
+  TapCaption(L"Help");
+  EXPECT_EQ(CommandIds(), (std::vector<int>{620}));
+}
+
 TEST_F(MenuBar, ADisabledOwnerGetsNothingFromItsBar) {
   EnableWindow(owner, FALSE);
   TapCaption(L"Help");
