@@ -1,6 +1,9 @@
 // Ellipses.cpp: Ellipse. A pixel is covered when its centre lies inside the
 // ellipse inscribed in the box; the outline is every covered pixel with an
-// uncovered pixel beside, above or below it.
+// uncovered pixel beside, above or below it. The covered columns of each row
+// depend only on the box's size, so the rows of recent sizes are kept in a
+// small table (a frame draws many balls of a few radii).
+#include <cmath>
 #include <cstdint>
 
 #include "platform/gdi/Objects.h"
@@ -10,6 +13,13 @@ namespace {
 
 std::int64_t FloorSqrt(std::int64_t v) {
   if (v <= 0) return 0;
+  if (v < (std::int64_t{1} << 52)) {
+    // The double's root is within one of the true one; settle it exactly.
+    std::int64_t r = static_cast<std::int64_t>(std::sqrt(static_cast<double>(v)));
+    while (r * r > v) --r;
+    while ((r + 1) * (r + 1) <= v) ++r;
+    return r;
+  }
   std::int64_t r = 0;
   std::int64_t bit = std::int64_t{1} << 62;
   while (bit > v) bit >>= 2;
@@ -25,27 +35,89 @@ std::int64_t FloorSqrt(std::int64_t v) {
   return r;
 }
 
-// The covered columns of row y as [left, right), empty when left >= right.
 // In doubled coordinates from the centre, a pixel's centre is at
 // X = 2x + 1 - (l + r), Y = 2y + 1 - (t + b), and covered when
-// X^2 h^2 + Y^2 w^2 <= w^2 h^2 for the box's width w and height h.
+// X^2 h^2 + Y^2 w^2 <= w^2 h^2 for the box's width w and height h. Row i of
+// the box (y = t + i) covers |X| <= m, m the largest value of X's parity
+// (that of w + 1) with m^2 <= w^2 (h^2 - Y^2) / h^2; -1 when none.
+std::int64_t HalfWidth(std::int64_t w, std::int64_t h, std::int64_t i) {
+  const std::int64_t Y = 2 * i + 1 - h;
+  const std::int64_t rest = w * w * (h * h - Y * Y);
+  if (rest < 0) return -1;
+  std::int64_t m = FloorSqrt(rest / (h * h));
+  if (((m ^ (w + 1)) & 1) != 0) --m;
+  return m;
+}
+
+// The covered columns of a row as [left, right), empty when left >= right.
 struct Span {
   int left;
   int right;
 };
 
-Span RowSpan(int l, int t, int r, int b, int y) {
-  if (y < t || y >= b) return Span{0, 0};
-  const std::int64_t w = r - l, h = b - t;
-  const std::int64_t Y = 2 * static_cast<std::int64_t>(y) + 1 - (t + b);
-  const std::int64_t rest = w * w * (h * h - Y * Y);
-  if (rest < 0) return Span{0, 0};
-  std::int64_t m = FloorSqrt(rest / (h * h));
-  // X has the parity of w + 1.
-  if (((m ^ (w + 1)) & 1) != 0) --m;
+// Row i of a box of width w and height h, in columns from its left edge.
+// (w - 1 - m and w - 1 + m are even, so the halves are exact.)
+Span RowOf(int w, int h, int i) {
+  if (i < 0 || i >= h) return Span{0, 0};
+  const std::int64_t m = HalfWidth(w, h, i);
   if (m < 0) return Span{0, 0};
-  const std::int64_t sum = static_cast<std::int64_t>(l) + r - 1;
-  return Span{static_cast<int>((sum - m) / 2), static_cast<int>((sum + m) / 2 + 1)};
+  return Span{static_cast<int>((w - 1 - m) / 2), static_cast<int>((w - 1 + m) / 2 + 1)};
+}
+
+// A row split into outline and fill: pen left..in0-1 and in1..right-1,
+// brush in0..in1-1; in0 == in1 when the whole row is outline. Columns from
+// the box's left edge; left == right for a row that covers nothing.
+struct RowParts {
+  int left, in0, in1, right;
+};
+
+RowParts PartsOf(Span above, Span here, Span below) {
+  if (here.left >= here.right) return RowParts{0, 0, 0, 0};
+  // Inside: neighbours left and right covered, and the pixels above and
+  // below too (an empty row above or below leaves no inside).
+  int in0 = here.left + 1, in1 = here.right - 1;
+  if (above.left >= above.right || below.left >= below.right) in1 = in0;
+  if (above.left > in0) in0 = above.left;
+  if (above.right < in1) in1 = above.right;
+  if (below.left > in0) in0 = below.left;
+  if (below.right < in1) in1 = below.right;
+  if (in0 >= in1) in0 = in1 = here.right;
+  return RowParts{here.left, in0, in1, here.right};
+}
+
+// The rows of recent box sizes up to tableSide pixels each way.
+constexpr int tableSide = 256;
+constexpr int tableCount = 16;
+struct SizeRows {
+  int w, h;
+  RowParts rows[tableSide];
+};
+SizeRows tables[tableCount];
+int nextTable;
+
+const SizeRows* RowsFor(int w, int h) {
+  if (w > tableSide || h > tableSide) return nullptr;
+  for (const SizeRows& s : tables)
+    if (s.w == w && s.h == h) return &s;
+  SizeRows& s = tables[nextTable];
+  nextTable = (nextTable + 1) % tableCount;
+  s.w = w;
+  s.h = h;
+  Span above = Span{0, 0}, here = RowOf(w, h, 0);
+  for (int i = 0; i < h; ++i) {
+    const Span below = RowOf(w, h, i + 1);
+    s.rows[i] = PartsOf(above, here, below);
+    above = here;
+    here = below;
+  }
+  return &s;
+}
+
+// Columns x0..x1-1 of one row, cut to the clip's columns.
+inline void ClippedRow(const gdi::Target& t, DWORD* row, int x0, int x1, gdi::Mix mix) {
+  if (x0 < t.clip.left) x0 = t.clip.left;
+  if (x1 > t.clip.right) x1 = t.clip.right;
+  gdi::MixSpan(row, x0, x1, mix);
 }
 
 }  // namespace
@@ -60,32 +132,25 @@ BOOL Ellipse(HDC hdc, int left, int top, int right, int bottom) {
   const int y0 = top > t.clip.top ? top : t.clip.top;
   const int y1 = bottom < t.clip.bottom ? bottom : t.clip.bottom;
   if (y0 >= y1) return TRUE;
-  Span above = RowSpan(left, top, right, bottom, y0 - 1);
-  Span here = RowSpan(left, top, right, bottom, y0);
-  for (int y = y0; y < y1; ++y) {
-    const Span below = RowSpan(left, top, right, bottom, y + 1);
-    if (here.left < here.right) {
-      if (!outline) {
-        gdi::ClippedSpan(t, y, here.left, here.right, brush);
-      } else {
-        // Inside: neighbours left and right covered, and the pixels above
-        // and below too.
-        int in0 = here.left + 1, in1 = here.right - 1;
-        if (above.left > in0) in0 = above.left;
-        if (above.right < in1) in1 = above.right;
-        if (below.left > in0) in0 = below.left;
-        if (below.right < in1) in1 = below.right;
-        if (in0 >= in1) {
-          gdi::ClippedSpan(t, y, here.left, here.right, pen);
-        } else {
-          gdi::ClippedSpan(t, y, here.left, in0, pen);
-          if (fill) gdi::ClippedSpan(t, y, in0, in1, brush);
-          gdi::ClippedSpan(t, y, in1, here.right, pen);
-        }
-      }
+  const int w = right - left, h = bottom - top;
+  const SizeRows* table = RowsFor(w, h);
+  // A pen or brush that changes nothing still keeps its pixels from the other.
+  const bool penWrites = outline && !gdi::ChangesNothing(pen);
+  const bool fillWrites = fill && !gdi::ChangesNothing(brush);
+  DWORD* row = gdi::Row(t, y0);
+  for (int y = y0; y < y1; ++y, row += t.pitch) {
+    const int i = y - top;
+    const RowParts p = table ? table->rows[i] : PartsOf(RowOf(w, h, i - 1), RowOf(w, h, i), RowOf(w, h, i + 1));
+    if (p.left >= p.right) continue;
+    if (!outline) {
+      if (fillWrites) ClippedRow(t, row, left + p.left, left + p.right, brush);
+      continue;
     }
-    above = here;
-    here = below;
+    if (penWrites) {
+      ClippedRow(t, row, left + p.left, left + p.in0, pen);
+      ClippedRow(t, row, left + p.in1, left + p.right, pen);
+    }
+    if (fillWrites) ClippedRow(t, row, left + p.in0, left + p.in1, brush);
   }
   return TRUE;
 }

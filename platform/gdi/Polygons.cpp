@@ -2,6 +2,12 @@
 // inside by the alternate (even-odd) rule, points on a left or top edge
 // counting as inside and on a right or bottom edge as outside, so the fill
 // meets the outline, which runs through the pixels of the vertices.
+//
+// The fill is scan converted with an active edge list: edges enter at their
+// top row and leave at their bottom one, and each steps its crossing down a
+// row with a quotient and a remainder, so no row divides.
+#include <cstdint>
+
 #include "platform/gdi/Objects.h"
 #include "platform/gdi/Raster.h"
 
@@ -9,25 +15,42 @@ namespace {
 
 constexpr int pointCapacity = 256;
 
-int FloorDiv(long long a, long long b) {  // b > 0
-  long long q = a / b;
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {  // b > 0
+  std::int64_t q = a / b;
   if (a % b != 0 && a < 0) --q;
-  return static_cast<int>(q);
+  return q;
 }
 
-// The first column at or right of the edge's crossing with row y (the edge
-// spans that row).
-int Crossing(POINT p, POINT q, int y) {
-  if (p.y > q.y) {
-    POINT s = p;
-    p = q;
-    q = s;
+// One non-horizontal edge from its upper end (ux, uy) to its lower one. On
+// row y it crosses at the first column at or right of the true crossing,
+// x = ux + ceil((y - uy) dx / dy): kept as x and e = (x - ux) dy - (y - uy) dx,
+// 0 <= e < dy. A row down adds dx = step dy + rest (0 <= rest < dy) to the
+// numerator.
+struct Edge {
+  int top, bottom;  // rows top..bottom-1
+  int x;
+  std::int64_t e, dy, step, rest;
+
+  void StartAt(POINT upper, POINT lower, int y) {
+    dy = lower.y - upper.y;
+    const std::int64_t dx = lower.x - upper.x;
+    step = FloorDiv(dx, dy);
+    rest = dx - step * dy;
+    const std::int64_t num = static_cast<std::int64_t>(y - upper.y) * dx;
+    const std::int64_t c = -FloorDiv(-num, dy);
+    x = static_cast<int>(upper.x + c);
+    e = c * dy - num;
   }
-  // Crossing at x = p.x + (y - p.y) (q.x - p.x) / (q.y - p.y), rounded up.
-  const long long dy = q.y - p.y;
-  const long long num = static_cast<long long>(y - p.y) * (q.x - p.x);
-  return p.x - FloorDiv(-num, dy);
-}
+
+  void Down() {
+    x += static_cast<int>(step);
+    e -= rest;
+    if (e < 0) {
+      ++x;
+      e += dy;
+    }
+  }
+};
 
 void SortSmall(int* v, int n) {
   for (int i = 1; i < n; ++i) {
@@ -38,6 +61,56 @@ void SortSmall(int* v, int n) {
       --j;
     }
     v[j + 1] = x;
+  }
+}
+
+void FillPolygon(const gdi::Target& t, const POINT* p, int count, int top, int bottom, gdi::Mix brush) {
+  const int y0 = top > t.clip.top ? top : t.clip.top;
+  const int y1 = bottom < t.clip.bottom ? bottom : t.clip.bottom;
+  if (y0 >= y1) return;
+  // The edges that reach the clipped rows, by the row they start on.
+  Edge edges[pointCapacity];
+  int n = 0;
+  for (int i = 0; i < count; ++i) {
+    POINT a = p[i], b = p[i + 1 == count ? 0 : i + 1];
+    if (a.y == b.y) continue;
+    if (a.y > b.y) {
+      const POINT s = a;
+      a = b;
+      b = s;
+    }
+    if (b.y <= y0 || a.y >= y1) continue;
+    Edge edge;
+    edge.top = a.y > y0 ? a.y : y0;
+    edge.bottom = b.y;
+    edge.StartAt(a, b, edge.top);
+    int j = n++;
+    for (; j > 0 && edges[j - 1].top > edge.top; --j) edges[j] = edges[j - 1];
+    edges[j] = edge;
+  }
+  Edge* active[pointCapacity];
+  int activeCount = 0, next = 0;
+  int xs[pointCapacity];
+  DWORD* row = gdi::Row(t, y0);
+  for (int y = y0; y < y1; ++y, row += t.pitch) {
+    while (next < n && edges[next].top == y) active[activeCount++] = &edges[next++];
+    int crossings = 0;
+    for (int i = 0; i < activeCount;) {
+      if (active[i]->bottom <= y) {
+        active[i] = active[--activeCount];
+        continue;
+      }
+      xs[crossings++] = active[i]->x;
+      ++i;
+    }
+    SortSmall(xs, crossings);
+    for (int i = 0; i + 1 < crossings; i += 2) {
+      int x0 = xs[i], x1 = xs[i + 1];
+      if (x0 < t.clip.left) x0 = t.clip.left;
+      if (x1 > t.clip.right) x1 = t.clip.right;
+      gdi::MixSpan(row, x0, x1, brush);
+    }
+    for (int i = 0; i < activeCount; ++i) active[i]->Down();
   }
 }
 
@@ -55,23 +128,8 @@ BOOL Polygon(HDC hdc, const POINT* points, int count) {
     if (p[i].y > bottom) bottom = p[i].y;
   }
   gdi::Mix pen, brush;
-  if (gdi::BrushMix(hdc, &brush)) {
-    const int y0 = top > t.clip.top ? top : t.clip.top;
-    const int y1 = bottom < t.clip.bottom ? bottom : t.clip.bottom;
-    int xs[pointCapacity];
-    for (int y = y0; y < y1; ++y) {
-      // Edges spanning the row, half-open at their lower end.
-      int n = 0;
-      for (int i = 0; i < count; ++i) {
-        const POINT a = p[i], b = p[i + 1 == count ? 0 : i + 1];
-        const int lo = a.y < b.y ? a.y : b.y, hi = a.y < b.y ? b.y : a.y;
-        if (lo <= y && y < hi) xs[n++] = Crossing(a, b, y);
-      }
-      SortSmall(xs, n);
-      for (int i = 0; i + 1 < n; i += 2) gdi::ClippedSpan(t, y, xs[i], xs[i + 1], brush);
-    }
-  }
-  if (gdi::PenMix(hdc, &pen)) {
+  if (gdi::BrushMix(hdc, &brush) && !gdi::ChangesNothing(brush)) FillPolygon(t, p, count, top, bottom, brush);
+  if (gdi::PenMix(hdc, &pen) && !gdi::ChangesNothing(pen)) {
     // Each edge stops short of its end, which the next edge starts with, so
     // every outline pixel of a simple polygon is drawn once.
     for (int i = 0; i < count; ++i) {

@@ -45,13 +45,61 @@ inline Mix MixFor(int rop, COLORREF colour) {
 
 inline Mix CopyMix(COLORREF colour) { return Mix{0, colour & 0x00FFFFFF}; }
 
-// Pixels x0..x1-1 of row.
-inline void MixSpan(DWORD* row, int x0, int x1, Mix mix) {
-  if (mix.keep == 0) {
-    for (int x = x0; x < x1; ++x) row[x] = mix.flip;
-  } else {
-    for (int x = x0; x < x1; ++x) row[x] = (row[x] & mix.keep) ^ mix.flip;
+// Every pixel the library stores has a zero top byte, so a mix that keeps
+// all 24 colour bits and flips none (R2_MERGEPEN or R2_XORPEN with black,
+// R2_NOP) leaves every pixel as it was: callers skip it.
+inline bool ChangesNothing(Mix mix) { return mix.keep == 0x00FFFFFF && mix.flip == 0; }
+
+// Four pixels at a time; the reduced alignment lets a block start at any
+// pixel, and may_alias lets it stand for the DWORDs it overlays.
+typedef DWORD PixelBlock __attribute__((vector_size(16), aligned(4), may_alias));
+
+// n pixels from p set to v: thirty-two a step, then four, then one.
+inline void FillPixels(DWORD* p, int n, DWORD v) {
+  if (n < 8) {
+    for (; n > 0; --n) *p++ = v;
+    return;
   }
+  const PixelBlock b = {v, v, v, v};
+  PixelBlock* q = reinterpret_cast<PixelBlock*>(p);
+  for (; n >= 32; n -= 32, q += 8) {
+    q[0] = b;
+    q[1] = b;
+    q[2] = b;
+    q[3] = b;
+    q[4] = b;
+    q[5] = b;
+    q[6] = b;
+    q[7] = b;
+  }
+  for (; n >= 4; n -= 4) *q++ = b;
+  p = reinterpret_cast<DWORD*>(q);
+  for (; n > 0; --n) *p++ = v;
+}
+
+// n pixels from p mixed: (D & keep) ^ flip.
+inline void MixPixels(DWORD* p, int n, Mix mix) {
+  if (n < 8) {
+    for (; n > 0; --n, ++p) *p = (*p & mix.keep) ^ mix.flip;
+    return;
+  }
+  const PixelBlock keep = {mix.keep, mix.keep, mix.keep, mix.keep};
+  const PixelBlock flip = {mix.flip, mix.flip, mix.flip, mix.flip};
+  PixelBlock* q = reinterpret_cast<PixelBlock*>(p);
+  for (; n >= 8; n -= 8, q += 2) {
+    q[0] = (q[0] & keep) ^ flip;
+    q[1] = (q[1] & keep) ^ flip;
+  }
+  for (; n >= 4; n -= 4, ++q) *q = (*q & keep) ^ flip;
+  p = reinterpret_cast<DWORD*>(q);
+  for (; n > 0; --n, ++p) *p = (*p & mix.keep) ^ mix.flip;
+}
+
+// Pixels x0..x1-1 of row; the mode is looked at once a span.
+inline void MixSpan(DWORD* row, int x0, int x1, Mix mix) {
+  if (x0 >= x1) return;
+  if (mix.keep == 0) FillPixels(row + x0, x1 - x0, mix.flip);
+  else MixPixels(row + x0, x1 - x0, mix);
 }
 
 inline DWORD* Row(const Target& t, int y) { return t.pixels + static_cast<std::ptrdiff_t>(y) * t.pitch; }
@@ -63,6 +111,17 @@ inline void ClippedSpan(const Target& t, int y, int x0, int x1, Mix mix) {
   if (x1 > t.clip.right) x1 = t.clip.right;
   if (x0 >= x1) return;
   MixSpan(Row(t, y), x0, x1, mix);
+}
+
+// Surface-space box x0..x1-1, y0..y1-1, cut to the target's clip once.
+inline void MixBox(const Target& t, int x0, int y0, int x1, int y1, Mix mix) {
+  if (x0 < t.clip.left) x0 = t.clip.left;
+  if (x1 > t.clip.right) x1 = t.clip.right;
+  if (y0 < t.clip.top) y0 = t.clip.top;
+  if (y1 > t.clip.bottom) y1 = t.clip.bottom;
+  if (x0 >= x1 || y0 >= y1 || ChangesNothing(mix)) return;
+  DWORD* row = Row(t, y0);
+  for (int y = y0; y < y1; ++y, row += t.pitch) MixSpan(row, x0, x1, mix);
 }
 
 inline bool InClip(const Target& t, int x, int y) {

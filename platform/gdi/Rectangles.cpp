@@ -63,19 +63,16 @@ BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom) {
   const bool outline = gdi::PenMix(hdc, &pen);
   const bool fill = gdi::BrushMix(hdc, &brush);
   if (!outline) {
-    if (fill) {
-      for (int y = top; y < bottom; ++y) gdi::ClippedSpan(t, y, left, right, brush);
-    }
+    if (fill) gdi::MixBox(t, left, top, right, bottom, brush);
     return TRUE;
   }
-  // Each outline pixel once, so that inverting modes stay exact.
-  gdi::ClippedSpan(t, top, left, right, pen);
-  if (bottom - 1 > top) gdi::ClippedSpan(t, bottom - 1, left, right, pen);
-  for (int y = top + 1; y < bottom - 1; ++y) {
-    gdi::ClippedSpan(t, y, left, left + 1, pen);
-    if (right - 1 > left) gdi::ClippedSpan(t, y, right - 1, right, pen);
-    if (fill) gdi::ClippedSpan(t, y, left + 1, right - 1, brush);
-  }
+  // Each outline pixel once, so that inverting modes stay exact: the top and
+  // bottom rows whole, the columns between them, the fill inside.
+  gdi::MixBox(t, left, top, right, top + 1, pen);
+  if (bottom - 1 > top) gdi::MixBox(t, left, bottom - 1, right, bottom, pen);
+  gdi::MixBox(t, left, top + 1, left + 1, bottom - 1, pen);
+  if (right - 1 > left) gdi::MixBox(t, right - 1, top + 1, right, bottom - 1, pen);
+  if (fill) gdi::MixBox(t, left + 1, top + 1, right - 1, bottom - 1, brush);
   return TRUE;
 }
 
@@ -84,9 +81,8 @@ int FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
   gdi::Target t;
   if (!gdi::Resolve(hdc, &t)) return gdi::IsContext(hdc);
   if (brush->empty) return 1;
-  const gdi::Mix mix = gdi::CopyMix(brush->colour);
-  const int left = rect->left + t.origin.x, right = rect->right + t.origin.x;
-  for (int y = rect->top + t.origin.y; y < rect->bottom + t.origin.y; ++y) gdi::ClippedSpan(t, y, left, right, mix);
+  gdi::MixBox(t, rect->left + t.origin.x, rect->top + t.origin.y, rect->right + t.origin.x,
+              rect->bottom + t.origin.y, gdi::CopyMix(brush->colour));
   return 1;
 }
 
