@@ -85,12 +85,16 @@ RowParts PartsOf(Span above, Span here, Span below) {
   return RowParts{here.left, in0, in1, here.right};
 }
 
-// The rows of recent box sizes up to tableSide pixels each way.
-constexpr int tableSide = 256;
-constexpr int tableCount = 16;
+// The rows of recent box sizes up to tableSide pixels each way, enough
+// sizes for every ball radius a frame shows.
+constexpr int tableSide = 128;
+constexpr int tableCount = 64;
+struct StoredParts {
+  std::int16_t left, in0, in1, right;
+};
 struct SizeRows {
   int w, h;
-  RowParts rows[tableSide];
+  StoredParts rows[tableSide];
 };
 SizeRows tables[tableCount];
 int nextTable;
@@ -106,7 +110,9 @@ const SizeRows* RowsFor(int w, int h) {
   Span above = Span{0, 0}, here = RowOf(w, h, 0);
   for (int i = 0; i < h; ++i) {
     const Span below = RowOf(w, h, i + 1);
-    s.rows[i] = PartsOf(above, here, below);
+    const RowParts p = PartsOf(above, here, below);
+    s.rows[i] = StoredParts{static_cast<std::int16_t>(p.left), static_cast<std::int16_t>(p.in0),
+                            static_cast<std::int16_t>(p.in1), static_cast<std::int16_t>(p.right)};
     above = here;
     here = below;
   }
@@ -140,7 +146,13 @@ BOOL Ellipse(HDC hdc, int left, int top, int right, int bottom) {
   DWORD* row = gdi::Row(t, y0);
   for (int y = y0; y < y1; ++y, row += t.pitch) {
     const int i = y - top;
-    const RowParts p = table ? table->rows[i] : PartsOf(RowOf(w, h, i - 1), RowOf(w, h, i), RowOf(w, h, i + 1));
+    RowParts p;
+    if (table) {
+      const StoredParts& s = table->rows[i];
+      p = RowParts{s.left, s.in0, s.in1, s.right};
+    } else {
+      p = PartsOf(RowOf(w, h, i - 1), RowOf(w, h, i), RowOf(w, h, i + 1));
+    }
     if (p.left >= p.right) continue;
     if (!outline) {
       if (fillWrites) ClippedRow(t, row, left + p.left, left + p.right, brush);

@@ -54,13 +54,18 @@ inline bool ChangesNothing(Mix mix) { return mix.keep == 0x00FFFFFF && mix.flip 
 // pixel, and may_alias lets it stand for the DWORDs it overlays.
 typedef DWORD PixelBlock __attribute__((vector_size(16), aligned(4), may_alias));
 
-// n pixels from p set to v: thirty-two a step, then four, then one.
+// n pixels from p set to v: blocks of thirty-two, sixteen, eight and four
+// pixels, and the last few as one block ending at the span's end, over
+// pixels that already hold v.
 inline void FillPixels(DWORD* p, int n, DWORD v) {
-  if (n < 8) {
-    for (; n > 0; --n) *p++ = v;
+  if (n < 4) {
+    if (n > 0) p[0] = v;
+    if (n > 1) p[1] = v;
+    if (n > 2) p[2] = v;
     return;
   }
   const PixelBlock b = {v, v, v, v};
+  DWORD* const end = p + n;
   PixelBlock* q = reinterpret_cast<PixelBlock*>(p);
   for (; n >= 32; n -= 32, q += 8) {
     q[0] = b;
@@ -72,9 +77,22 @@ inline void FillPixels(DWORD* p, int n, DWORD v) {
     q[6] = b;
     q[7] = b;
   }
-  for (; n >= 4; n -= 4) *q++ = b;
-  p = reinterpret_cast<DWORD*>(q);
-  for (; n > 0; --n) *p++ = v;
+  if (n >= 16) {
+    q[0] = b;
+    q[1] = b;
+    q[2] = b;
+    q[3] = b;
+    q += 4;
+    n -= 16;
+  }
+  if (n >= 8) {
+    q[0] = b;
+    q[1] = b;
+    q += 2;
+    n -= 8;
+  }
+  if (n >= 4) *q = b;
+  *reinterpret_cast<PixelBlock*>(end - 4) = b;
 }
 
 // n pixels from p mixed: (D & keep) ^ flip.

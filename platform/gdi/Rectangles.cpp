@@ -4,10 +4,51 @@
 
 namespace gdi {
 
+namespace {
+
+// Midpoint stepping along the major axis, one pixel a step. Inside the clip
+// the pointer moves by a pixel or a row and nothing is tested; a line that
+// leaves the clip tests each pixel.
+template <bool clipped, bool copy>
+void Walk(const Target& t, int x, int y, int dx, int dy, int sx, int sy, int steps, Mix mix) {
+  const bool xMajor = dx >= dy;
+  const int major = xMajor ? dx : dy, minor = xMajor ? dy : dx;
+  int error = major / 2;
+  if (clipped) {
+    for (int i = 0; i < steps; ++i) {
+      ClippedPixel(t, x, y, mix);
+      (xMajor ? x : y) += xMajor ? sx : sy;
+      error -= minor;
+      if (error < 0) {
+        (xMajor ? y : x) += xMajor ? sy : sx;
+        error += major;
+      }
+    }
+    return;
+  }
+  const std::ptrdiff_t rowStep = sy * static_cast<std::ptrdiff_t>(t.pitch);
+  const std::ptrdiff_t majorStep = xMajor ? sx : rowStep, minorStep = xMajor ? rowStep : sx;
+  DWORD* p = Row(t, y) + x;
+  for (int i = 0;;) {
+    if (copy) *p = mix.flip;
+    else *p = (*p & mix.keep) ^ mix.flip;
+    if (++i == steps) break;
+    p += majorStep;
+    error -= minor;
+    if (error < 0) {
+      p += minorStep;
+      error += major;
+    }
+  }
+}
+
+}  // namespace
+
 void MixLine(const Target& t, int x0, int y0, int x1, int y1, bool includeLast, Mix mix) {
   // A line wholly to one side of the clip draws nothing.
   if ((x0 < t.clip.left && x1 < t.clip.left) || (x0 >= t.clip.right && x1 >= t.clip.right) ||
-      (y0 < t.clip.top && y1 < t.clip.top) || (y0 >= t.clip.bottom && y1 >= t.clip.bottom)) {
+      (y0 < t.clip.top && y1 < t.clip.top) || (y0 >= t.clip.bottom && y1 >= t.clip.bottom) ||
+      ChangesNothing(mix)) {
     return;
   }
   const int dx = x1 > x0 ? x1 - x0 : x0 - x1;
@@ -15,32 +56,13 @@ void MixLine(const Target& t, int x0, int y0, int x1, int y1, bool includeLast, 
   const int sx = x1 > x0 ? 1 : -1;
   const int sy = y1 > y0 ? 1 : -1;
   const int steps = (dx > dy ? dx : dy) + (includeLast ? 1 : 0);
-  // Midpoint stepping along the major axis.
-  if (dx >= dy) {
-    int error = dx / 2;
-    int x = x0, y = y0;
-    for (int i = 0; i < steps; ++i) {
-      ClippedPixel(t, x, y, mix);
-      x += sx;
-      error -= dy;
-      if (error < 0) {
-        y += sy;
-        error += dx;
-      }
-    }
-  } else {
-    int error = dy / 2;
-    int x = x0, y = y0;
-    for (int i = 0; i < steps; ++i) {
-      ClippedPixel(t, x, y, mix);
-      y += sy;
-      error -= dx;
-      if (error < 0) {
-        x += sx;
-        error += dy;
-      }
-    }
-  }
+  // Both ends inside the clip: so is every pixel between them.
+  const bool inside = InClip(t, x0, y0) && InClip(t, x1, y1);
+  const bool copy = mix.keep == 0;
+  if (steps <= 0) return;
+  if (inside && copy) Walk<false, true>(t, x0, y0, dx, dy, sx, sy, steps, mix);
+  else if (inside) Walk<false, false>(t, x0, y0, dx, dy, sx, sy, steps, mix);
+  else Walk<true, false>(t, x0, y0, dx, dy, sx, sy, steps, mix);
 }
 
 bool SurfaceBox(HDC hdc, Target* t, int* left, int* top, int* right, int* bottom) {
