@@ -41,6 +41,10 @@ struct HostCallbacks {
   // from another process (raise the desktop window); may be null.
   void (*raise)(void* context);
   void* context;
+  // False (the default): the screen is composed before every idle call.
+  // True: the device composes only when the host calls Compose, for a host
+  // that looks at the screen now and then (a headless run's shots).
+  bool composeOnRequest;
 };
 
 struct DeviceConfig {
@@ -75,10 +79,17 @@ bool PushInput(const InputEvent& event);
 void ObserveInput(void (*observer)(const InputEvent& event));
 
 // The composed screen: DeviceScreenWidth x DeviceScreenHeight pixels,
-// 0x00BBGGRR, rows top to bottom. Composition happens before each idle call;
-// hosts may call Compose to refresh it at any other time.
+// 0x00BBGGRR, rows top to bottom. Composition happens before each idle call
+// (unless the host asked for composeOnRequest); hosts may call Compose to
+// refresh it at any other time. Composing redraws only what changed since
+// the last composition: the windows' damaged areas, or the whole screen when
+// a window was shown, hidden, moved, resized, restacked, made or destroyed.
 const DWORD* Screen();
 void Compose();
+// The screen rectangle the last composition changed (right and bottom
+// exclusive); false, with an empty rectangle, when it changed nothing, so a
+// host may skip presenting the frame or present only that part.
+bool ComposedDamage(RECT* rect);
 
 // The foreground top-level window's title (for the desktop window title).
 int ForegroundTitle(WCHAR* buffer, int capacity);

@@ -28,6 +28,21 @@ HDC NewContext() {
   return nullptr;
 }
 
+// The context's clip joins its surface's damage.
+void MarkDamage(HDC c) {
+  RECT* d = c->surface.damage;
+  const RECT& r = c->clip;
+  if (d == nullptr || r.left >= r.right || r.top >= r.bottom) return;
+  if (d->left >= d->right || d->top >= d->bottom) {
+    *d = r;
+    return;
+  }
+  if (r.left < d->left) d->left = r.left;
+  if (r.top < d->top) d->top = r.top;
+  if (r.right > d->right) d->right = r.right;
+  if (r.bottom > d->bottom) d->bottom = r.bottom;
+}
+
 }  // namespace
 
 namespace gdi {
@@ -73,10 +88,25 @@ HDC OpenSurfaceDC(Surface* surface, POINT origin, RECT clip) {
   HDC c = NewContext();
   if (c == nullptr) return nullptr;
   c->memory = false;
-  c->surface = surface != nullptr ? *surface : Surface{nullptr, 0, 0, 0};
+  c->surface = surface != nullptr ? *surface : Surface{nullptr, 0, 0, 0, nullptr};
   c->origin = origin;
   c->clip = RectIntersect(clip, RECT{0, 0, c->surface.width, c->surface.height});
+  MarkDamage(c);
   return c;
+}
+
+void MarkOpenSurfaces() {
+  for (HDC__& c : contexts)
+    if (c.used && !c.memory) MarkDamage(&c);
+}
+
+void RetargetSurfaceDCs(const DWORD* from, const Surface& surface) {
+  if (from == nullptr) return;
+  for (HDC__& c : contexts) {
+    if (!c.used || c.memory || c.surface.pixels != from) continue;
+    c.surface = surface;
+    c.clip = RectIntersect(c.clip, RECT{0, 0, surface.width, surface.height});
+  }
 }
 
 void CloseSurfaceDC(HDC hdc) {

@@ -1,6 +1,9 @@
 // Compose.cpp: the screen: visible windows' surfaces drawn bottom-up over
-// the desktop, children clipped to their parents; and the host's questions
-// about the foreground window and captioned controls.
+// the desktop, children clipped to their parents, only where something
+// changed since the last time; and the host's questions about the
+// foreground window and captioned controls.
+#include <cstring>
+
 #include "platform/Resource.h"
 #include "platform/window/WindowRecords.h"
 
@@ -10,20 +13,94 @@ namespace {
 constexpr DWORD DesktopColour = RGB(0, 64, 128);
 DWORD screen[DeviceScreenWidth * DeviceScreenHeight];
 
-void DrawTree(int slot, int depth) {
+// One window as the screen shows it: the screen rectangle its surface
+// covers there and where the surface's origin lies. The list of them, in
+// drawing order (top-level windows bottom-up, each followed by its visible
+// children likewise), is the screen's layout.
+struct Placement {
+  int slot;
+  bool topLevel;
+  RECT shown;
+  POINT origin;
+  const DWORD* pixels;
+  int pitch;
+};
+
+bool SamePlace(const Placement& a, const Placement& b) {
+  return a.slot == b.slot && a.topLevel == b.topLevel && a.shown.left == b.shown.left && a.shown.top == b.shown.top &&
+         a.shown.right == b.shown.right && a.shown.bottom == b.shown.bottom && a.origin.x == b.origin.x &&
+         a.origin.y == b.origin.y && a.pixels == b.pixels && a.pitch == b.pitch;
+}
+
+Placement layout[MaxWindows], lastLayout[MaxWindows];
+int layoutCount, lastLayoutCount = -1;
+RECT lastDamage;
+
+void Place(int slot, int depth) {
   const Window& w = windows[slot];
-  if (!w.visible) return;
-  POINT o = ScreenOrigin(slot);
+  if (!w.visible || layoutCount == MaxWindows) return;
+  const POINT o = ScreenOrigin(slot);
   RECT r = RectIntersect(VisibleScreenRect(slot), {0, 0, DeviceScreenWidth, DeviceScreenHeight});
   r = RectIntersect(r, {o.x, o.y, o.x + w.surface.width, o.y + w.surface.height});
-  for (int y = r.top; y < r.bottom; ++y) {
-    const DWORD* from = w.surface.pixels + (y - o.y) * w.surface.pitch + (r.left - o.x);
-    DWORD* to = screen + y * DeviceScreenWidth + r.left;
-    for (int x = r.left; x < r.right; ++x) *to++ = *from++;
-  }
+  layout[layoutCount++] = Placement{slot, w.parent == NoWindow, r, o, w.surface.pixels, w.surface.pitch};
   if (depth > MaxWindows) return;
   for (int i = 0; i < orderCount; ++i)
-    if (windows[order[i]].parent == slot) DrawTree(order[i], depth + 1);
+    if (windows[order[i]].parent == slot) Place(order[i], depth + 1);
+}
+
+void Join(RECT* into, const RECT& r) {
+  if (RectEmpty(r)) return;
+  *into = RectEmpty(*into) ? r : RectUnion(*into, r);
+}
+
+// The screen rectangle that needs composing: all of it when the layout
+// changed, else every shown window's damage. Clears the damage.
+RECT Damaged() {
+  layoutCount = 0;
+  for (int i = 0; i < orderCount; ++i)
+    if (IsTopLevel(order[i])) Place(order[i], 0);
+  bool same = layoutCount == lastLayoutCount;
+  for (int i = 0; same && i < layoutCount; ++i) same = SamePlace(layout[i], lastLayout[i]);
+  RECT d = {0, 0, 0, 0};
+  if (!same) {
+    d = {0, 0, DeviceScreenWidth, DeviceScreenHeight};
+    for (int i = 0; i < layoutCount; ++i) lastLayout[i] = layout[i];
+    lastLayoutCount = layoutCount;
+  } else {
+    for (int i = 0; i < layoutCount; ++i) {
+      const RECT& s = windows[layout[i].slot].damage;
+      const POINT o = layout[i].origin;
+      Join(&d, RectIntersect({s.left + o.x, s.top + o.y, s.right + o.x, s.bottom + o.y}, layout[i].shown));
+    }
+  }
+  for (Window& w : windows) w.damage = {0, 0, 0, 0};
+  return d;
+}
+
+// Rows of d that no top-level window covers from side to side show the
+// desktop; the windows are then copied bottom-up.
+void ComposeArea(const RECT& d) {
+  const int width = d.right - d.left;
+  for (int y = d.top; y < d.bottom; ++y) {
+    bool covered = false;
+    for (int i = 0; i < layoutCount && !covered; ++i) {
+      const RECT& r = layout[i].shown;
+      covered = layout[i].topLevel && r.top <= y && y < r.bottom && r.left <= d.left && r.right >= d.right;
+    }
+    if (!covered) {
+      DWORD* row = screen + y * DeviceScreenWidth + d.left;
+      for (int x = 0; x < width; ++x) row[x] = DesktopColour;
+    }
+  }
+  for (int i = 0; i < layoutCount; ++i) {
+    const Placement& p = layout[i];
+    const RECT r = RectIntersect(p.shown, d);
+    if (RectEmpty(r)) continue;
+    const std::size_t bytes = sizeof(DWORD) * static_cast<std::size_t>(r.right - r.left);
+    for (int y = r.top; y < r.bottom; ++y)
+      std::memcpy(screen + y * DeviceScreenWidth + r.left, p.pixels + (y - p.origin.y) * p.pitch + (r.left - p.origin.x),
+                  bytes);
+  }
 }
 
 // Children before their parent: they lie above it.
@@ -40,9 +117,9 @@ bool AskCaption(int slot, CaptionQuery* query, int depth) {
 }  // namespace
 
 void ComposeScreen() {
-  for (DWORD& p : screen) p = DesktopColour;
-  for (int i = 0; i < orderCount; ++i)
-    if (IsTopLevel(order[i])) DrawTree(order[i], 0);
+  gdi::MarkOpenSurfaces();
+  lastDamage = Damaged();
+  if (!RectEmpty(lastDamage)) ComposeArea(lastDamage);
 }
 
 }  // namespace wm
@@ -52,6 +129,11 @@ namespace device {
 const DWORD* Screen() { return wm::screen; }
 
 void Compose() { wm::ComposeScreen(); }
+
+bool ComposedDamage(RECT* rect) {
+  if (rect) *rect = wm::lastDamage;
+  return !wm::RectEmpty(wm::lastDamage);
+}
 
 int ForegroundTitle(WCHAR* buffer, int capacity) {
   if (!buffer || capacity <= 0) return 0;

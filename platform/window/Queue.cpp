@@ -158,7 +158,7 @@ BOOL GetMessageW(MSG* msg, HWND hwnd, UINT first, UINT last) {
     int got = Fetch(msg, hwnd, first, last, true);
     if (got == 1) return msg->message == WM_QUIT ? FALSE : TRUE;
     if (got < 0) return -1;
-    ComposeScreen();
+    if (!state.host.composeOnRequest) ComposeScreen();
     // Without a host to wait for input nothing can arrive: end the loop.
     if (!state.host.idle) {
       *msg = {nullptr, WM_QUIT, 0, 0, 0, {0, 0}};

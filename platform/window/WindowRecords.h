@@ -17,7 +17,6 @@ constexpr int MaxClasses = 32;
 constexpr int ClassNameLength = 32;
 constexpr int TitleLength = 128;
 constexpr int NoWindow = -1;
-constexpr int SurfaceCapacity = DeviceScreenWidth * DeviceScreenHeight;
 
 struct WindowClass {
   bool used;
@@ -47,6 +46,9 @@ struct Window {
   RECT invalidRect;  // client coordinates, valid while invalid
   WCHAR text[TitleLength];
   gdi::Surface surface;
+  // What may have changed on the surface since the screen was last composed
+  // (surface pixels; the drawing library adds every context's clip).
+  RECT damage;
 };
 
 struct State {

@@ -5,17 +5,18 @@
 namespace wm {
 namespace {
 
-DWORD surfacePixels[MaxWindows][SurfaceCapacity];
-
+// A window's surface covers its client area, up to the screen's size (no
+// more of a larger window ever shows).
 void SizeSurface(int slot) {
   Window& w = windows[slot];
   int width = ClientWidth(slot), height = ClientHeight(slot);
-  w.surface.width = width < DeviceScreenWidth ? width : DeviceScreenWidth;
-  w.surface.height = height < DeviceScreenHeight ? height : DeviceScreenHeight;
+  gdi::ResizeSurface(&w.surface, width < DeviceScreenWidth ? width : DeviceScreenWidth,
+                     height < DeviceScreenHeight ? height : DeviceScreenHeight);
 }
 
 void Free(int slot) {
   Window& w = windows[slot];
+  gdi::FreeSurface(&w.surface);
   DropQueuedFor(slot);
   OrderRemove(slot);
   DWORD generation = w.generation;
@@ -138,10 +139,8 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR title, DWORD styl
   }
   w.rect = {x, y, x + (width > 0 ? width : 0), y + (height > 0 ? height : 0)};
   CopyText(w.text, TitleLength, title);
-  w.surface.pixels = surfacePixels[slot];
-  w.surface.pitch = DeviceScreenWidth;
+  w.surface.damage = &w.damage;
   SizeSurface(slot);
-  for (DWORD& p : surfacePixels[slot]) p = 0;
   Raise(slot);
 
   HWND hwnd = HandleOf(slot);

@@ -379,7 +379,7 @@ int RunDesktop(const Options& options, const char* storageFolder, Script* script
   desktop.peerEvent = SDL_RegisterEvents(1);
   if (desktop.peerEvent != static_cast<Uint32>(-1)) StartPeerListener(WakeForPeer, nullptr);
 
-  device::DeviceConfig config{storageFolder, options.helpFolder, false, {Idle, ForegroundChanged, Raise, nullptr}, nullptr};
+  device::DeviceConfig config{storageFolder, options.helpFolder, false, {Idle, ForegroundChanged, Raise, nullptr, false}, nullptr};
   char error[256];
   int code = 1;
   if (device::Start(config, error, sizeof error)) {

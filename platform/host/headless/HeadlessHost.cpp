@@ -68,6 +68,8 @@ int RunHeadless(const Options& options, const char* storageFolder, Script* scrip
   config.helpFolder = options.helpFolder ? options.helpFolder : "";
   config.recordHelpRequests = true;
   config.host.idle = Idle;
+  // Nobody looks at the screen between shots: compose for them alone.
+  config.host.composeOnRequest = true;
   char error[256];
   if (!device::Start(config, error, sizeof error)) {
     std::fprintf(stderr, "%s: the device did not start: %s\n", hostnames::programName, error);

@@ -108,7 +108,7 @@ TEST(Context, XorAndNotModes) {
 TEST(Context, WindowContextTranslatesAndClips) {
   DWORD pixels[8 * 6];
   for (DWORD& p : pixels) p = paper;
-  gdi::Surface surface{pixels, 7, 6, 8};  // pitch wider than the rows
+  gdi::Surface surface{pixels, 7, 6, 8, nullptr};  // pitch wider than the rows
   HDC dc = gdi::OpenSurfaceDC(&surface, POINT{2, 1}, RECT{1, 1, 6, 4});
   ASSERT_NE(dc, nullptr);
   SelectObject(dc, GetStockObject(BLACK_BRUSH));
@@ -159,7 +159,7 @@ TEST(Context, BitBltIntoAWindowContextKeepsToItsClip) {
   Canvas src(4, 4, red);
   DWORD pixels[6 * 5];
   for (DWORD& p : pixels) p = paper;
-  gdi::Surface surface{pixels, 6, 5, 6};
+  gdi::Surface surface{pixels, 6, 5, 6, nullptr};
   HDC dc = gdi::OpenSurfaceDC(&surface, POINT{1, 1}, RECT{0, 0, 6, 3});
   BitBlt(dc, 0, 0, 4, 4, src.dc, 0, 0, SRCCOPY);
   gdi::CloseSurfaceDC(dc);

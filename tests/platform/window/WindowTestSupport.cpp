@@ -35,7 +35,7 @@ class Environment : public ::testing::Environment {
  public:
   void SetUp() override {
     std::string error;
-    ASSERT_TRUE(testsupport::StartDevice({Idle, ForegroundChanged, nullptr, nullptr}, nullptr, &error)) << error;
+    ASSERT_TRUE(testsupport::StartDevice({Idle, ForegroundChanged, nullptr, nullptr, false}, nullptr, &error)) << error;
     WNDCLASSW wc = {};
     wc.lpfnWndProc = LogProc;
     wc.hbrBackground = CreateSolidBrush(LogBrushColour);
