@@ -57,10 +57,12 @@ const char* UsageText() {
          "  U  upper ring one column step A->B->C->D->E   U'  the upper ring the other way\n"
          "  L  lower ring one column step A->B->C->D->E   L'  the lower ring the other way\n"
          "  S  the long columns slide to their other position\n"
+         "With --as-script, About, a pop-up menu or a press still down at the end is closed\n"
+         "first by one line (tap \"ok\", a tap beside the menu, up).\n"
          "Exit status: 0 answered, 1 tables or device failed, 2 bad option, layout or script,\n"
-         "or a script that ends with the program closed, a dialog or pop-up menu open or the\n"
-         "stylus down; 3 a script's tap \"CAPTION\" found nothing; 4 the program ended before\n"
-         "the script was over (the first command not played is named).\n";
+         "or a script that ends with the program closed or a control held down; 3 a script's\n"
+         "tap \"CAPTION\" found nothing; 4 the program ended before the script was over (the\n"
+         "first command not played is named).\n";
 }
 
 ParseResult ParseCommandLine(int argc, char** argv, CommandLine* line, char* error, int capacity) {
