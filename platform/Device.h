@@ -97,8 +97,9 @@ int ForegroundTitle(WCHAR* buffer, int capacity);
 bool ForegroundIcon(int size, DWORD* pixels, BYTE* opaque);
 
 // Finds the visible control captioned text, topmost first (push buttons,
-// menu-bar buttons, pop-up items, taskbar buttons); its centre in screen
-// pixels. False when none is visible.
+// menu-bar buttons, pop-up items, taskbar buttons): a point where it is on
+// top, in screen pixels, the centre of what shows of it (of the whole
+// control when nothing covers it). False when no part of one shows.
 bool FindCaption(LPCWSTR text, POINT* centre);
 
 // The help-viewer requests recorded so far (recordHelpRequests), oldest

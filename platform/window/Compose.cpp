@@ -1,7 +1,7 @@
 // Compose.cpp: the screen: visible windows' surfaces drawn bottom-up over
 // the desktop, children clipped to their parents, only where something
 // changed since the last time; and the host's questions about the
-// foreground window and captioned controls.
+// foreground window.
 #include <cstring>
 
 #include "platform/Resource.h"
@@ -103,17 +103,6 @@ void ComposeArea(const RECT& d) {
   }
 }
 
-// Children before their parent: they lie above it.
-bool AskCaption(int slot, CaptionQuery* query, int depth) {
-  if (!windows[slot].visible || depth > MaxWindows) return false;
-  HWND hwnd = HandleOf(slot);
-  for (int i = orderCount - 1; i >= 0; --i)
-    if (windows[order[i]].parent == slot && AskCaption(order[i], query, depth + 1)) return true;
-  if (SlotOf(hwnd) != slot) return false;
-  Send(slot, WM_DEVICE_FINDCAPTION, 0, reinterpret_cast<LPARAM>(query));
-  return query->matched != FALSE;
-}
-
 }  // namespace
 
 void ComposeScreen() {
@@ -146,23 +135,6 @@ bool ForegroundIcon(int size, DWORD* pixels, BYTE* opaque) {
   if (wm::state.active == wm::NoWindow) return false;
   HICON icon = wm::classes[wm::windows[wm::state.active].classIndex].icon;
   return icon && DecodeIconImage(icon, size, pixels, opaque);
-}
-
-bool FindCaption(LPCWSTR text, POINT* centre) {
-  using namespace wm;
-  if (!text) return false;
-  CaptionQuery query = {text, {0, 0, 0, 0}, FALSE};
-  // The order may change while windows answer: take it first.
-  int tops[MaxWindows];
-  int count = 0;
-  for (int i = orderCount - 1; i >= 0; --i)
-    if (IsTopLevel(order[i])) tops[count++] = order[i];
-  for (int i = 0; i < count; ++i) {
-    if (!windows[tops[i]].used || !AskCaption(tops[i], &query, 0)) continue;
-    if (centre) *centre = {(query.found.left + query.found.right) / 2, (query.found.top + query.found.bottom) / 2};
-    return true;
-  }
-  return false;
 }
 
 }  // namespace device

@@ -22,28 +22,17 @@ device::InputEvent Pop() {
   return e;
 }
 
-// The topmost visible window under the point; a disabled child leaves the
-// point to its parent.
-int ChildAt(int slot, int x, int y, int depth) {
+int ChildAt(int slot, int x, int y, bool passDisabled, int depth) {
   if (depth > MaxWindows) return slot;
   for (int i = orderCount - 1; i >= 0; --i) {
     int c = order[i];
-    if (windows[c].parent != slot || !windows[c].visible || (windows[c].style & WS_DISABLED)) continue;
-    if (RectContains(VisibleScreenRect(c), x, y)) return ChildAt(c, x, y, depth + 1);
+    if (windows[c].parent != slot || !windows[c].visible || (passDisabled && (windows[c].style & WS_DISABLED))) continue;
+    if (RectContains(VisibleScreenRect(c), x, y)) return ChildAt(c, x, y, passDisabled, depth + 1);
   }
   return slot;
 }
 
-int WindowAt(int x, int y) {
-  for (int i = orderCount - 1; i >= 0; --i) {
-    int s = order[i];
-    if (!IsTopLevel(s) || !windows[s].visible || windows[s].destroying) continue;
-    if (RectContains(VisibleScreenRect(s), x, y)) return ChildAt(s, x, y, 0);
-  }
-  return NoWindow;
-}
-
-int PointerTarget(int x, int y) { return state.capture != NoWindow ? state.capture : WindowAt(x, y); }
+int PointerTarget(int x, int y) { return state.capture != NoWindow ? state.capture : WindowAt(x, y, true); }
 
 void PostPointer(int slot, UINT message, WPARAM keys, int x, int y) {
   POINT o = ScreenOrigin(slot);
@@ -111,8 +100,17 @@ int CloseTarget() {
 
 }  // namespace
 
+int WindowAt(int x, int y, bool passDisabled) {
+  for (int i = orderCount - 1; i >= 0; --i) {
+    int s = order[i];
+    if (!IsTopLevel(s) || !windows[s].visible || windows[s].destroying) continue;
+    if (RectContains(VisibleScreenRect(s), x, y)) return ChildAt(s, x, y, passDisabled, 0);
+  }
+  return NoWindow;
+}
+
 void ForwardPress(int x, int y) {
-  if (state.capture == NoWindow) PressAt(WindowAt(x, y), x, y);
+  if (state.capture == NoWindow) PressAt(WindowAt(x, y, true), x, y);
 }
 
 bool DrainOneInput() {

@@ -95,6 +95,9 @@ int ClientHeight(int slot);
 POINT ScreenOrigin(int slot);
 // The part of the screen where the window can show (clipped by ancestors).
 RECT VisibleScreenRect(int slot);
+// The topmost visible window at a screen point, or NoWindow. passDisabled:
+// a disabled child leaves the point to its parent, as a press does.
+int WindowAt(int x, int y, bool passDisabled);
 
 void OrderRemove(int slot);
 // Top of its layer (top-level) or of its siblings (child); a top-level

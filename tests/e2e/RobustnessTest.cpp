@@ -116,6 +116,18 @@ TEST_F(Robustness, ASecondPressWhileTheMenuBarHoldsTheStylusGoesToTheGame) {
   EXPECT_EQ(Picture("twice.png"), Picture("once.png")) << "Help held the stylus";
 }
 
+TEST_F(Robustness, ACaptionTapOnlyReachesAControlThatShows) {
+  // About covers the whole screen, bars included.
+  const std::string covered = Script("key ctrl+a\ntap \"New\"\n");
+  RunResult r = Run({"--headless", "--script", covered});
+  EXPECT_EQ(r.exitStatus, 3);
+  EXPECT_EQ(r.err, covered + ":2: no visible control \"New\"\n");
+  // After Full and "+", the "+" button covers the middle of New.
+  r = Run({"--headless", "--script", Script("tap \"Full\"\ntap \"+\"\ntap \"New\"\ntap \"Shuffle\"\n" + Shot("mixed.png"))});
+  ASSERT_EQ(r.exitStatus, 0) << r.err;
+  EXPECT_NE(Picture("mixed.png").At(236, 32), (Rgb{0, 0, 192})) << "the drum was not shuffled";
+}
+
 TEST_F(Robustness, AStartWithWorkOnAFolderInUseSaysSoAndDoesNothing) {
   const std::string device = Path("device");
   StartBusyDevice({"--device-root", device});
