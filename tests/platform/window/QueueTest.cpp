@@ -71,6 +71,42 @@ TEST_F(QueueTest, WindowFilterTakesOnlyThatWindowsMessages) {
   EXPECT_EQ(msg.hwnd, a);
 }
 
+// Moves merge only into the newest message when it is a move to the same
+// window, so a fetch filtered to one window still finds each window's
+// newest move, in order with what came between.
+TEST_F(QueueTest, MovesMergeOnlyIntoTheNewestMoveToTheSameWindow) {
+  HWND a = Make(0, 0, 0, 10, 10);
+  HWND b = Make(0, 0, 0, 10, 10);
+  const struct {
+    HWND hwnd;
+    UINT message;
+    int x;
+  } posts[] = {
+      {a, WM_MOUSEMOVE, 1}, {a, WM_MOUSEMOVE, 2},  // merge
+      {b, WM_MOUSEMOVE, 3},                        // another window: kept apart
+      {a, WM_MOUSEMOVE, 4},                        // a's newest is no longer last
+      {a, WM_USER, 5},      {a, WM_MOUSEMOVE, 6},  // a message between stays between
+  };
+  for (const auto& p : posts) PostMessageW(p.hwnd, p.message, 0, MAKELPARAM(p.x, 0));
+  const struct {
+    HWND filter;
+    UINT message;
+    int x;
+  } fetches[] = {
+      {b, WM_MOUSEMOVE, 3}, {a, WM_MOUSEMOVE, 2}, {a, WM_MOUSEMOVE, 4}, {a, WM_USER, 5}, {a, WM_MOUSEMOVE, 6},
+  };
+  for (const auto& f : fetches) {
+    SCOPED_TRACE(f.x);
+    MSG msg;
+    ASSERT_TRUE(PeekMessageW(&msg, f.filter, 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.hwnd, f.filter);
+    EXPECT_EQ(msg.message, f.message);
+    EXPECT_EQ(GET_X_LPARAM(msg.lParam), f.x);
+  }
+  MSG rest;
+  EXPECT_FALSE(PeekMessageW(&rest, nullptr, 0, WM_USER, PM_REMOVE));
+}
+
 TEST_F(QueueTest, DestroyedWindowsLoseTheirQueuedMessages) {
   HWND a = Make(0, 0, 0, 10, 10);
   PostMessageW(a, WM_USER, 0, 0);
