@@ -2,6 +2,7 @@
 // resources, and the translation of matching key presses into commands.
 #include "platform/Resource.h"
 #include "platform/system/Bytes.h"
+#include "platform/window/AcceleratorData.h"
 #include "platform/window/WindowRecords.h"
 
 namespace wm {
@@ -17,6 +18,17 @@ AcceleratorTable tables[MaxTables];
 int tableCount;
 
 }  // namespace
+
+int ReadAcceleratorEntries(const BYTE* data, DWORD size, ACCEL* out, int capacity) {
+  int count = 0;
+  for (DWORD at = 0; data && at + 8 <= size && count < capacity; at += 8) {
+    ACCEL& e = out[count++];
+    e = {sys::ReadWord(data + at), sys::ReadWord(data + at + 2), sys::ReadWord(data + at + 4), 0};
+    if (e.fVirt & FACCEL_LAST) break;
+  }
+  return count;
+}
+
 }  // namespace wm
 
 using namespace wm;
@@ -28,12 +40,7 @@ HACCEL LoadAcceleratorsW(HINSTANCE instance, LPCWSTR name) {
   DWORD size = SizeofResource(instance, found);
   if (!bytes || size < 8 || tableCount == MaxTables) return nullptr;
   AcceleratorTable& table = tables[tableCount];
-  table.count = 0;
-  for (DWORD at = 0; at + 8 <= size && table.count < MaxEntries; at += 8) {
-    ACCEL& e = table.entries[table.count++];
-    e = {sys::ReadWord(bytes + at), sys::ReadWord(bytes + at + 2), sys::ReadWord(bytes + at + 4), 0};
-    if (e.fVirt & FACCEL_LAST) break;
-  }
+  table.count = ReadAcceleratorEntries(bytes, size, table.entries, MaxEntries);
   return reinterpret_cast<HACCEL>(&tables[tableCount++]);
 }
 
