@@ -93,13 +93,14 @@ TEST_F(DesktopHost, AtRestShowsTheDeviceScreenTwiceEnlargedAndUsesNoProcessor) {
   EXPECT_EQ(AwaitScreen(device), 0) << "device pixels not shown as 2x2 blocks of the headless screen";
   EXPECT_EQ(Tool("xdotool", {"getwindowname", window}).out, "Kelvor\n");
 
-  usleep(500000);
-  long before = e2e::CpuTicks(kelvor->pid);
-  usleep(2000000);
-  long used = e2e::CpuTicks(kelvor->pid) - before;
-  std::printf("idle desktop window: %ld clock ticks of processor time in 2 s\n", used);
-  EXPECT_GE(before, 0);
-  EXPECT_LE(used, 2) << "the idle window keeps the processor busy";
+  // Left alone from its first frame on (the display has just shown it), the
+  // window waits for input and draws nothing more.
+  long long before = e2e::CpuNanoseconds(kelvor->pid);
+  ASSERT_GE(before, 0) << "cannot read the program's processor time";
+  usleep(3000000);
+  long long used = e2e::CpuNanoseconds(kelvor->pid) - before;
+  std::printf("idle desktop window: %.3f ms of processor time in 3 s (%.3f ms before)\n", used / 1e6, before / 1e6);
+  EXPECT_LT(used, 10000000) << "the idle window keeps the processor busy";
 }
 
 TEST_F(DesktopHost, StylusDragIsFollowedOffTheWindow) {

@@ -93,20 +93,13 @@ inline std::string LogOf(const Background& process) {
   return text;
 }
 
-// Processor time used so far, in clock ticks (user + system).
-inline long CpuTicks(pid_t pid) {
-  std::string stat;
-  if (!ReadFile("/proc/" + std::to_string(pid) + "/stat", &stat)) return -1;
-  // Fields after the command name, which is in parentheses: state is field 3,
-  // utime 14 and stime 15.
-  std::istringstream fields(stat.substr(stat.rfind(')') + 2));
-  std::string field;
-  long utime = 0, stime = 0;
-  for (int i = 3; i <= 15 && fields >> field; i++) {
-    if (i == 14) utime = std::atol(field.c_str());
-    if (i == 15) stime = std::atol(field.c_str());
-  }
-  return utime + stime;
+// Processor time the process has used so far, all its threads together
+// (those that ended included), in nanoseconds; -1 when it cannot be read.
+inline long long CpuNanoseconds(pid_t pid) {
+  clockid_t clock;
+  timespec used{};
+  if (clock_getcpuclockid(pid, &clock) != 0 || clock_gettime(clock, &used) != 0) return -1;
+  return static_cast<long long>(used.tv_sec) * 1000000000LL + used.tv_nsec;
 }
 
 // A virtual X display of its own (the server picks a free number), 800 x 700
