@@ -104,9 +104,11 @@ inline void MixPixels(DWORD* p, int n, Mix mix) {
   const PixelBlock keep = {mix.keep, mix.keep, mix.keep, mix.keep};
   const PixelBlock flip = {mix.flip, mix.flip, mix.flip, mix.flip};
   PixelBlock* q = reinterpret_cast<PixelBlock*>(p);
-  for (; n >= 8; n -= 8, q += 2) {
+  for (; n >= 16; n -= 16, q += 4) {
     q[0] = (q[0] & keep) ^ flip;
     q[1] = (q[1] & keep) ^ flip;
+    q[2] = (q[2] & keep) ^ flip;
+    q[3] = (q[3] & keep) ^ flip;
   }
   for (; n >= 4; n -= 4, ++q) *q = (*q & keep) ^ flip;
   p = reinterpret_cast<DWORD*>(q);

@@ -80,17 +80,16 @@ RECT Damaged() {
 // Rows of d that no top-level window covers from side to side show the
 // desktop; the windows are then copied bottom-up.
 void ComposeArea(const RECT& d) {
-  const int width = d.right - d.left;
+  bool covered[DeviceScreenHeight] = {};
+  for (int i = 0; i < layoutCount; ++i) {
+    const RECT& r = layout[i].shown;
+    if (!layout[i].topLevel || r.left > d.left || r.right < d.right) continue;
+    for (int y = r.top; y < r.bottom; ++y) covered[y] = true;
+  }
   for (int y = d.top; y < d.bottom; ++y) {
-    bool covered = false;
-    for (int i = 0; i < layoutCount && !covered; ++i) {
-      const RECT& r = layout[i].shown;
-      covered = layout[i].topLevel && r.top <= y && y < r.bottom && r.left <= d.left && r.right >= d.right;
-    }
-    if (!covered) {
-      DWORD* row = screen + y * DeviceScreenWidth + d.left;
-      for (int x = 0; x < width; ++x) row[x] = DesktopColour;
-    }
+    if (covered[y]) continue;
+    DWORD* row = screen + y * DeviceScreenWidth + d.left;
+    for (int x = d.left; x < d.right; ++x) *row++ = DesktopColour;
   }
   for (int i = 0; i < layoutCount; ++i) {
     const Placement& p = layout[i];
