@@ -82,8 +82,9 @@ void ObserveInput(void (*observer)(const InputEvent& event));
 // 0x00BBGGRR, rows top to bottom. Composition happens before each idle call
 // (unless the host asked for composeOnRequest); hosts may call Compose to
 // refresh it at any other time. Composing redraws only what changed since
-// the last composition: the windows' damaged areas, or the whole screen when
-// a window was shown, hidden, moved, resized, restacked, made or destroyed.
+// the last composition: the windows' damaged areas (what contexts opened on
+// them could reach) and the places of windows shown, hidden, moved,
+// resized, restacked, made or destroyed.
 const DWORD* Screen();
 void Compose();
 // The screen rectangle the last composition changed (right and bottom

@@ -1,7 +1,8 @@
 // Compose.cpp: the screen: visible windows' surfaces drawn bottom-up over
 // the desktop, children clipped to their parents, only where something
-// changed since the last time; and the host's questions about the
-// foreground window.
+// changed since the last time (a window's damage, or the windows that were
+// shown, hidden, moved, resized or restacked); and the host's questions about
+// the foreground window.
 #include <cstring>
 
 #include "platform/Resource.h"
@@ -53,26 +54,28 @@ void Join(RECT* into, const RECT& r) {
   *into = RectEmpty(*into) ? r : RectUnion(*into, r);
 }
 
-// The screen rectangle that needs composing: all of it when the layout
-// changed, else every shown window's damage. Clears the damage.
+// The screen rectangle that needs composing: every shown window's damage,
+// and where the layout changed, the windows from the first placement that
+// differs upwards, as they were and as they are (a pixel that none of them
+// covered shows what it showed). The first composition takes the whole
+// screen. Clears the damage.
 RECT Damaged() {
   layoutCount = 0;
   for (int i = 0; i < orderCount; ++i)
     if (IsTopLevel(order[i])) Place(order[i], 0);
-  bool same = layoutCount == lastLayoutCount;
-  for (int i = 0; same && i < layoutCount; ++i) same = SamePlace(layout[i], lastLayout[i]);
   RECT d = {0, 0, 0, 0};
-  if (!same) {
-    d = {0, 0, DeviceScreenWidth, DeviceScreenHeight};
-    for (int i = 0; i < layoutCount; ++i) lastLayout[i] = layout[i];
-    lastLayoutCount = layoutCount;
-  } else {
-    for (int i = 0; i < layoutCount; ++i) {
-      const RECT& s = windows[layout[i].slot].damage;
-      const POINT o = layout[i].origin;
-      Join(&d, RectIntersect({s.left + o.x, s.top + o.y, s.right + o.x, s.bottom + o.y}, layout[i].shown));
-    }
+  if (lastLayoutCount < 0) d = {0, 0, DeviceScreenWidth, DeviceScreenHeight};
+  int same = 0;
+  while (same < layoutCount && same < lastLayoutCount && SamePlace(layout[same], lastLayout[same])) ++same;
+  for (int i = same; i < lastLayoutCount; ++i) Join(&d, lastLayout[i].shown);
+  for (int i = same; i < layoutCount; ++i) Join(&d, layout[i].shown);
+  for (int i = 0; i < layoutCount; ++i) {
+    const RECT& s = windows[layout[i].slot].damage;
+    const POINT o = layout[i].origin;
+    Join(&d, RectIntersect({s.left + o.x, s.top + o.y, s.right + o.x, s.bottom + o.y}, layout[i].shown));
   }
+  for (int i = 0; i < layoutCount; ++i) lastLayout[i] = layout[i];
+  lastLayoutCount = layoutCount;
   for (Window& w : windows) w.damage = {0, 0, 0, 0};
   return d;
 }
