@@ -96,15 +96,26 @@ struct SizeRows {
   int w, h;
   StoredParts rows[tableSide];
 };
-SizeRows tables[tableCount];
-int nextTable;
+SizeRows tables[tableCount];  // h == 0: unused
 
+// Found by a hash of the size and up to four probes; a new size takes the
+// first probed entry when all four hold others.
 const SizeRows* RowsFor(int w, int h) {
   if (w > tableSide || h > tableSide) return nullptr;
-  for (const SizeRows& s : tables)
+  const int home = (w * 37 + h) & (tableCount - 1);
+  for (int k = 0; k < 4; ++k) {
+    const SizeRows& s = tables[(home + k) & (tableCount - 1)];
     if (s.w == w && s.h == h) return &s;
-  SizeRows& s = tables[nextTable];
-  nextTable = (nextTable + 1) % tableCount;
+    if (s.h == 0) break;
+  }
+  int slot = home;
+  for (int k = 0; k < 4; ++k) {
+    if (tables[(home + k) & (tableCount - 1)].h == 0) {
+      slot = (home + k) & (tableCount - 1);
+      break;
+    }
+  }
+  SizeRows& s = tables[slot];
   s.w = w;
   s.h = h;
   Span above = Span{0, 0}, here = RowOf(w, h, 0);

@@ -54,8 +54,8 @@ inline bool ChangesNothing(Mix mix) { return mix.keep == 0x00FFFFFF && mix.flip 
 // pixel, and may_alias lets it stand for the DWORDs it overlays.
 typedef DWORD PixelBlock __attribute__((vector_size(16), aligned(4), may_alias));
 
-// n pixels from p set to v: blocks of thirty-two, sixteen, eight and four
-// pixels, and the last few as one block ending at the span's end, over
+// n pixels from p set to v: blocks of sixty-four, thirty-two, sixteen,
+// eight and four pixels, and the last few as one block ending at the span's end, over
 // pixels that already hold v.
 inline void FillPixels(DWORD* p, int n, DWORD v) {
   if (n < 4) {
@@ -67,7 +67,7 @@ inline void FillPixels(DWORD* p, int n, DWORD v) {
   const PixelBlock b = {v, v, v, v};
   DWORD* const end = p + n;
   PixelBlock* q = reinterpret_cast<PixelBlock*>(p);
-  for (; n >= 32; n -= 32, q += 8) {
+  for (; n >= 64; n -= 64, q += 16) {
     q[0] = b;
     q[1] = b;
     q[2] = b;
@@ -76,6 +76,26 @@ inline void FillPixels(DWORD* p, int n, DWORD v) {
     q[5] = b;
     q[6] = b;
     q[7] = b;
+    q[8] = b;
+    q[9] = b;
+    q[10] = b;
+    q[11] = b;
+    q[12] = b;
+    q[13] = b;
+    q[14] = b;
+    q[15] = b;
+  }
+  if (n >= 32) {
+    q[0] = b;
+    q[1] = b;
+    q[2] = b;
+    q[3] = b;
+    q[4] = b;
+    q[5] = b;
+    q[6] = b;
+    q[7] = b;
+    q += 8;
+    n -= 32;
   }
   if (n >= 16) {
     q[0] = b;
@@ -95,24 +115,32 @@ inline void FillPixels(DWORD* p, int n, DWORD v) {
   *reinterpret_cast<PixelBlock*>(end - 4) = b;
 }
 
-// n pixels from p mixed: (D & keep) ^ flip.
+// n pixels from p mixed: (D & keep) ^ flip, or D | flip where that is the
+// same (R2_MERGEPEN: keep is ~flip; the top byte is zero either way).
+template <bool merge>
+inline void MixRun(DWORD* p, int n, Mix mix) {
+  const PixelBlock keep = {mix.keep, mix.keep, mix.keep, mix.keep};
+  const PixelBlock flip = {mix.flip, mix.flip, mix.flip, mix.flip};
+  auto one = [&](PixelBlock& q) { q = merge ? (q | flip) : ((q & keep) ^ flip); };
+  PixelBlock* q = reinterpret_cast<PixelBlock*>(p);
+  for (; n >= 16; n -= 16, q += 4) {
+    one(q[0]);
+    one(q[1]);
+    one(q[2]);
+    one(q[3]);
+  }
+  for (; n >= 4; n -= 4, ++q) one(*q);
+  p = reinterpret_cast<DWORD*>(q);
+  for (; n > 0; --n, ++p) *p = merge ? (*p | mix.flip) : ((*p & mix.keep) ^ mix.flip);
+}
+
 inline void MixPixels(DWORD* p, int n, Mix mix) {
   if (n < 8) {
     for (; n > 0; --n, ++p) *p = (*p & mix.keep) ^ mix.flip;
     return;
   }
-  const PixelBlock keep = {mix.keep, mix.keep, mix.keep, mix.keep};
-  const PixelBlock flip = {mix.flip, mix.flip, mix.flip, mix.flip};
-  PixelBlock* q = reinterpret_cast<PixelBlock*>(p);
-  for (; n >= 16; n -= 16, q += 4) {
-    q[0] = (q[0] & keep) ^ flip;
-    q[1] = (q[1] & keep) ^ flip;
-    q[2] = (q[2] & keep) ^ flip;
-    q[3] = (q[3] & keep) ^ flip;
-  }
-  for (; n >= 4; n -= 4, ++q) *q = (*q & keep) ^ flip;
-  p = reinterpret_cast<DWORD*>(q);
-  for (; n > 0; --n, ++p) *p = (*p & mix.keep) ^ mix.flip;
+  if (mix.keep == (~mix.flip & 0x00FFFFFF)) MixRun<true>(p, n, mix);
+  else MixRun<false>(p, n, mix);
 }
 
 // Pixels x0..x1-1 of row; the mode is looked at once a span.
