@@ -69,6 +69,17 @@ bool MakeFolders(const std::string& path, std::vector<std::string>* made) {
   return errno == EEXIST;
 }
 
+// Whether a file can be made in folder: tried, since the permission bits do
+// not tell (a read-only mount, a folder of the kernel's). False with errno.
+bool CanWriteIn(const char* folder) {
+  std::string probe = std::string(folder) + "/.probe-XXXXXX";
+  int fd = mkstemp(probe.data());
+  if (fd < 0) return false;
+  close(fd);
+  unlink(probe.c_str());
+  return true;
+}
+
 // A folder the device would have to cut short is refused: the device must
 // use the very folder it was given.
 bool FitsTheDevice(const char* path, const char* what) {
@@ -84,7 +95,7 @@ bool FitsTheDevice(const char* path, const char* what) {
 // its path is too long for the device (and then nothing made is left).
 int UseFolder(const std::string& path, const char* what, int bad) {
   std::vector<std::string> made;
-  bool usable = MakeFolders(path, &made) && realpath(path.c_str(), storageFolder);
+  bool usable = MakeFolders(path, &made) && realpath(path.c_str(), storageFolder) && CanWriteIn(storageFolder);
   int error = errno;
   if (usable && FitsTheDevice(storageFolder, what)) return 0;
   for (auto folder = made.rbegin(); folder != made.rend(); ++folder) rmdir(folder->c_str());

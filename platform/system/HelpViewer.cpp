@@ -4,6 +4,8 @@
 // browser (started without a shell, the child reaped at once, nothing waited
 // for), or, in headless runs, the request is only recorded; a host with a
 // browser of its own (the web page) is handed the page and anchor to show.
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -11,6 +13,7 @@
 #include <unistd.h>
 
 #include "platform/System.h"
+#include "platform/host/names/HostNames.h"
 #include "platform/system/Storage.h"
 #include "platform/system/Text.h"
 
@@ -55,6 +58,9 @@ static void OpenInBrowser(const char* url) {
     // The grandchild runs the opener; the child exits at once so that it can
     // be reaped now and the opener is nobody's zombie.
     if (fork() == 0) {
+      // The opener's own output is not ours to show; only that it could not
+      // start at all is told, on the device's error output.
+      int errors = fcntl(2, F_DUPFD_CLOEXEC, 3);
       int null = open("/dev/null", O_RDWR);
       if (null >= 0) {
         dup2(null, 0);
@@ -62,6 +68,12 @@ static void OpenInBrowser(const char* url) {
         dup2(null, 2);
       }
       execlp("xdg-open", "xdg-open", url, static_cast<char*>(nullptr));
+      if (errors >= 0) {
+        char message[256];
+        int n = std::snprintf(message, sizeof message, "%s: cannot start the help viewer xdg-open: %s\n",
+                              hostnames::programName, std::strerror(errno));
+        if (n > 0) (void)!write(errors, message, std::min<size_t>(n, sizeof message - 1));
+      }
       _exit(127);
     }
     _exit(0);

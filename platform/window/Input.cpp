@@ -91,11 +91,17 @@ void Key(const device::InputEvent& e, bool down) {
   PostToQueue({HandleOf(target), message, static_cast<WPARAM>(key), lParam, ++messageTime, stylusAt}, false);
 }
 
+// The desktop window's close button closes the program in front, not only
+// a dialog it shows: the request goes to the window that owns the
+// foreground window (a dialog's own close only asks it to cancel, which a
+// program may ignore).
 int CloseTarget() {
-  if (state.active != NoWindow) return state.active;
-  for (int i = orderCount - 1; i >= 0; --i)
-    if (IsTopLevel(order[i]) && TakesActivation(order[i])) return order[i];
-  return NoWindow;
+  int target = state.active;
+  for (int i = orderCount - 1; target == NoWindow && i >= 0; --i)
+    if (IsTopLevel(order[i]) && TakesActivation(order[i])) target = order[i];
+  for (int hops = 0; target != NoWindow && windows[target].owner != NoWindow && hops < MaxWindows; ++hops)
+    target = windows[target].owner;
+  return target;
 }
 
 }  // namespace

@@ -104,6 +104,16 @@ TEST_F(Robustness, ReportsCommandsLeftWhenTheProgramEnds) {
   EXPECT_TRUE(Exists(Path("end.png")));
 }
 
+TEST_F(Robustness, AScriptOfAMegabytePlaysToItsEnd) {
+  std::string text;
+  const std::string comment = "# " + std::string(500, '-') + "\n";
+  for (int i = 0; text.size() < 1000000; ++i) text += i % 2 ? comment : "move 5 5\n";
+  text += Shot("end.png");
+  RunResult r = Run({"--headless", "--script", Script(text)});
+  EXPECT_EQ(r.exitStatus, 0) << r.err;
+  EXPECT_EQ(Picture("end.png").At(236, 32), (Rgb{0, 0, 192}));
+}
+
 TEST_F(Robustness, ASecondPressWhileTheMenuBarHoldsTheStylusGoesToTheGame) {
   const std::string turn = "drag 5 123 60 123\n";
   RunResult twice = Run({"--headless", "--script",
@@ -126,6 +136,16 @@ TEST_F(Robustness, ACaptionTapOnlyReachesAControlThatShows) {
   r = Run({"--headless", "--script", Script("tap \"Full\"\ntap \"+\"\ntap \"New\"\ntap \"Shuffle\"\n" + Shot("mixed.png"))});
   ASSERT_EQ(r.exitStatus, 0) << r.err;
   EXPECT_NE(Picture("mixed.png").At(236, 32), (Rgb{0, 0, 192})) << "the drum was not shuffled";
+}
+
+TEST_F(Robustness, ClosingTheWindowWhileAboutIsOpenEndsTheGame) {
+  // The script's close is the desktop window's close button.
+  const std::string script = Script("key ctrl+a\nclose\n" + Shot("after.png"));
+  RunResult r = Run({"--headless", "--script", script});
+  EXPECT_EQ(r.exitStatus, 4);
+  EXPECT_EQ(r.err, script + ":3: not played: the program had already ended\n");
+  r = Run({"--headless", "--script", Script("key ctrl+a\nclose\n", "close.script")});
+  EXPECT_EQ(r.exitStatus, 0) << r.err;
 }
 
 TEST_F(Robustness, AStartWithWorkOnAFolderInUseSaysSoAndDoesNothing) {
@@ -272,6 +292,18 @@ TEST_F(Robustness, AFolderPathTooLongForTheDeviceIsRefusedWhole) {
   EXPECT_EQ(r.err, "kelvor: TMPDIR: the device folder's path would be 1044 bytes long, longer than the 1023 the "
                    "device holds\n");
   EXPECT_EQ(Entries(parent), "");
+}
+
+TEST_F(Robustness, ADeviceFolderNothingCanBeWrittenInIsRefused) {
+  // The kernel's folder takes no new files, whoever asks (root included).
+  RunResult r = Run({"--headless", "--device-root", "/sys"});
+  EXPECT_EQ(r.exitStatus, 2);
+  EXPECT_EQ(r.err.rfind("kelvor: --device-root /sys cannot be used as a folder: ", 0), 0u) << r.err;
+  // The desktop's data folder under such a home: the device cannot start.
+  r = Run({"--scale", "1"}, {"HOME=/sys", "XDG_DATA_HOME"});
+  EXPECT_EQ(r.exitStatus, 1);
+  EXPECT_EQ(r.err.rfind("kelvor: the data folder /sys/.local/share/kelvor cannot be used as a folder: ", 0), 0u)
+      << r.err;
 }
 
 TEST_F(Robustness, AMissingTemporaryFolderMeansTheDeviceCannotStart) {

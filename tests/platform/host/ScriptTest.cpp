@@ -200,6 +200,32 @@ TEST(ScriptReader, SkipsAByteOrderMarkAtTheStart) {
   EXPECT_EQ(script.commands[1].line, 2);
 }
 
+TEST(ScriptReader, TakesLongLinesAndStrayBytesOnlyWhereTheyCanBe) {
+  const std::string long100k(100 * 1024, 'x');
+  char error[256] = "";
+  const std::string fine[] = {
+      "# " + long100k + "\nclose",
+      "# \xFF\xC3 not UTF-8 in a comment\nclose",
+  };
+  for (const std::string& text : fine) {
+    EXPECT_TRUE(ParseScript("s", text.c_str(), &script, error, sizeof error)) << error;
+    EXPECT_EQ(script.count, 1);
+  }
+  const struct {
+    std::string text;
+    const char* error;
+  } refused[] = {
+      {long100k, "f:1: unknown command \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\""},
+      {"tap \"" + long100k + "\"", "f:1: caption longer than 255 bytes"},
+      {"shot " + long100k, "f:1: file name longer than 255 bytes"},
+      {"down " + long100k + " 1", "f:1: X \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\" is not a whole number"},
+  };
+  for (const auto& c : refused) {
+    EXPECT_FALSE(ParseScript("f", c.text.c_str(), &script, error, sizeof error));
+    EXPECT_STREQ(error, c.error);
+  }
+}
+
 TEST(ScriptReader, RefusesMoreCommandsThanItHolds) {
   std::string text;
   for (int i = 0; i <= MaxCommands; ++i) text += "close\n";

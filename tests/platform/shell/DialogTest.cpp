@@ -79,14 +79,11 @@ TEST_F(Dialog, RunsModallyUntilItsProcedureEndsIt) {
         Press(200, 250);  // the owner, beside the dialog
         Release(200, 250);
         InvalidateRect(owner, nullptr, TRUE);
-        PostMessageW(seen.dialog, WM_COMMAND, IDCANCEL, 0);
-        device::InputEvent close{};
-        close.kind = device::InputKind::Close;
-        device::PushInput(close);
+        PostMessageW(seen.dialog, WM_CLOSE, 0, 0);
       },
       [&] {
         paintsDuringLoop = CountReceived(owner, WM_PAINT);
-        EXPECT_TRUE(IsWindowVisible(seen.dialog)) << "cancel and close leave it open";
+        EXPECT_TRUE(IsWindowVisible(seen.dialog)) << "a close asks the procedure to cancel, which it ignores";
         POINT ok;
         ASSERT_TRUE(CaptionShown(L"ok", &ok));
         EXPECT_LT(ok.y, 26);
@@ -97,7 +94,7 @@ TEST_F(Dialog, RunsModallyUntilItsProcedureEndsIt) {
   EXPECT_EQ(Run(WS_EX_CAPTIONOKBTN), 5);
   EXPECT_FALSE(IdleStepsRanOut());
   EXPECT_EQ(seen.init, 1234);
-  EXPECT_EQ(seen.commands, (std::vector<int>{IDCANCEL, IDCANCEL, IDOK}));
+  EXPECT_EQ(seen.commands, (std::vector<int>{IDCANCEL, IDOK}));
   EXPECT_FALSE(ownerEnabledDuringLoop);
   EXPECT_GE(paintsDuringLoop, 1) << "the owner keeps painting";
   EXPECT_EQ(CountReceived(owner, WM_LBUTTONDOWN), 0);

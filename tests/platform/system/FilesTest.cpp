@@ -2,8 +2,11 @@
 // only opens plain page names from its own folder.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -82,6 +85,39 @@ TEST(HelpViewer, RefusesOtherProgramsAndPathsOutOfItsFolder) {
   EXPECT_FALSE(CreateProcessW(L"PegHelp.exe", deep, nullptr, nullptr, FALSE, 0, nullptr, nullptr, nullptr, nullptr));
   EXPECT_FALSE(CreateProcessW(L"sh", plain, nullptr, nullptr, FALSE, 0, nullptr, nullptr, nullptr, nullptr));
   EXPECT_EQ(sys::HelpRequestCount(), before);
+}
+
+// Without a desktop browser opener the request still returns at once and
+// leaves no process behind; that the viewer could not start is one line on
+// the device's error output.
+TEST(HelpViewer, AViewerThatCannotStartIsToldAndLeavesNothingBehind) {
+  std::string empty = MakeFolder();
+  std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+  setenv("PATH", empty.c_str(), 1);
+  int errors[2];
+  ASSERT_EQ(pipe(errors), 0);
+  int saved = dup(2);
+  dup2(errors[1], 2);
+  close(errors[1]);
+  sys::SetHelpViewer("/opt/game", false);
+  WCHAR line[] = L"Guide.htm#Main_Contents";
+  bool started = CreateProcessW(L"PegHelp.exe", line, nullptr, nullptr, FALSE, 0, nullptr, nullptr, nullptr, nullptr);
+  dup2(saved, 2);
+  close(saved);
+  sys::SetHelpViewer("/opt/game", true);
+  setenv("PATH", path.c_str(), 1);
+  EXPECT_TRUE(started);
+  errno = 0;
+  EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
+  EXPECT_EQ(errno, ECHILD) << "a child is left to reap";
+  std::string told;
+  pollfd ready{errors[0], POLLIN, 0};
+  char buffer[256];
+  ssize_t n;
+  while (poll(&ready, 1, 5000) == 1 && (n = read(errors[0], buffer, sizeof buffer)) > 0) told.append(buffer, n);
+  close(errors[0]);
+  rmdir(empty.c_str());
+  EXPECT_EQ(told, "kelvor: cannot start the help viewer xdg-open: No such file or directory\n");
 }
 
 // A host with a browser of its own is handed the page and the anchor apart;

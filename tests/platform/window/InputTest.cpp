@@ -1,6 +1,7 @@
 // InputTest.cpp: routing of host input: the window under the stylus or the
 // capture window, packed client coordinates, coalesced moves, disabled
-// windows, keys to the focus, and the host's close and activation events.
+// windows, keys to the focus, and the host's close (to the application in
+// front) and activation events.
 #include "tests/platform/window/WindowTestSupport.h"
 
 using namespace wmtest;
@@ -131,6 +132,21 @@ TEST_F(InputTest, HostCloseAndActivationReachTheForegroundWindow) {
   EXPECT_EQ(GetActiveWindow(), w);
   DispatchMessageW(&got[0]);  // default processing destroys it
   EXPECT_FALSE(IsWindow(w));
+}
+
+TEST_F(InputTest, HostCloseWithAnOwnedWindowInFrontReachesItsOwner) {
+  HWND main = Make(WS_VISIBLE, 0, 0, 240, 320);
+  HWND dialog = Make(WS_VISIBLE | WS_POPUP, 0, 0, 240, 320, main);
+  SetForegroundWindow(dialog);
+  ASSERT_EQ(GetActiveWindow(), dialog);
+  Log().clear();
+  Push(InputKind::Close, 0, 0);
+  std::vector<MSG> got = Taken();
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0].message, static_cast<UINT>(WM_CLOSE));
+  EXPECT_EQ(got[0].hwnd, main);
+  DispatchMessageW(&got[0]);  // destroying the owner takes what it owns along
+  EXPECT_FALSE(IsWindow(dialog));
 }
 
 }  // namespace
