@@ -91,7 +91,6 @@ HDC OpenSurfaceDC(Surface* surface, POINT origin, RECT clip) {
   c->surface = surface != nullptr ? *surface : Surface{nullptr, 0, 0, 0, nullptr};
   c->origin = origin;
   c->clip = RectIntersect(clip, RECT{0, 0, c->surface.width, c->surface.height});
-  MarkDamage(c);
   return c;
 }
 
@@ -109,8 +108,11 @@ void RetargetSurfaceDCs(const DWORD* from, const Surface& surface) {
   }
 }
 
+// Whatever the context drew since the last composition is in its clip.
 void CloseSurfaceDC(HDC hdc) {
-  if (IsContext(hdc) && !hdc->memory) hdc->used = false;
+  if (!IsContext(hdc) || hdc->memory) return;
+  MarkDamage(hdc);
+  hdc->used = false;
 }
 
 }  // namespace gdi
@@ -124,6 +126,7 @@ HDC CreateCompatibleDC(HDC hdc) {
 
 BOOL DeleteDC(HDC hdc) {
   if (!gdi::IsContext(hdc)) return FALSE;
+  if (!hdc->memory) MarkDamage(hdc);
   hdc->used = false;
   return TRUE;
 }

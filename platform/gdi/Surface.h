@@ -14,8 +14,9 @@ struct Surface {
   int height;
   int pitch;
   // The owner's damaged rectangle (surface pixels, empty when left >= right):
-  // every context opened on the surface adds its clip, so the owner knows
-  // what may have changed since it last cleared it. Null: nobody tracks it.
+  // a context on the surface adds its clip when it is closed and at every
+  // composition while it is open, so the owner knows what may have changed
+  // since it last cleared it. Null: nobody tracks it.
   RECT* damage;
 };
 
