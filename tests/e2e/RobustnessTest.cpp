@@ -246,15 +246,34 @@ TEST_F(Robustness, AScreenshotThatCannotBeWrittenIsFoundBeforeTheScriptPlays) {
       {"plain-file/end.png", "kelvor: cannot write the screenshot plain-file/end.png: Not a directory\n"},
       {".", "kelvor: cannot write the screenshot .: Is a directory\n"},
   };
+  RunResult r;
   for (const auto& c : cases) {
-    RunResult r = Run({"--headless", "--script", script, "--screenshot", c.screenshot});
+    r = Run({"--headless", "--script", script, "--screenshot", c.screenshot});
     EXPECT_EQ(r.exitStatus, 1);
     EXPECT_EQ(r.err, c.err);
     EXPECT_FALSE(Exists(Path("first.png"))) << "the script played";
   }
-  // A screenshot that can be written is neither made nor changed by the check.
+  // A shot into a missing folder, found when it is played, gives the reason
+  // too and leaves no private folder behind.
+  const std::string tmp = Path("tmp");
+  ASSERT_EQ(mkdir(tmp.c_str(), 0700), 0);
+  const std::string shot = Script("tap 120 150\nshot missing/a.png\n", "shot.script");
+  r = Run({"--headless", "--script", shot}, {"TMPDIR=" + tmp});
+  EXPECT_EQ(r.exitStatus, 1);
+  EXPECT_EQ(r.err, shot + ":2: cannot write the shot " + folder + "/missing/a.png: No such file or directory\n");
+  EXPECT_EQ(Entries(tmp), "");
+  // A screenshot that can be written is neither made nor changed by the
+  // check: here the run fails just after it.
   WriteFile(Path("old.png"), "old");
-  RunResult r = Run({"--headless", "--script", Script("key ctrl+q\n"), "--screenshot", "new.png"});
+  for (std::string picture : {"old.png", "new.png"}) {
+    r = Run({"--headless", "--screenshot", picture, "--device-root", "plain-file"});
+    EXPECT_EQ(r.exitStatus, 2) << r.err;
+  }
+  std::string old;
+  EXPECT_TRUE(ReadFile(Path("old.png"), &old));
+  EXPECT_EQ(old, "old");
+  EXPECT_FALSE(Exists(Path("new.png")));
+  r = Run({"--headless", "--script", Script("key ctrl+q\n"), "--screenshot", "new.png"});
   EXPECT_EQ(r.exitStatus, 0) << r.err;
   EXPECT_TRUE(Exists(Path("new.png")));
 }
@@ -324,6 +343,25 @@ TEST_F(Robustness, ADisplayThatCannotBeOpenedIsNamed) {
     EXPECT_EQ(r.exitStatus, 1);
     EXPECT_EQ(r.err.rfind("kelvor: no display: DISPLAY=" + display + " cannot be opened (", 0), 0u) << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  }
+}
+
+class DesktopRobustness : public XvfbTest {};
+
+TEST_F(DesktopRobustness, EndingSignalsTakeTheSocketAlong) {
+  const std::string runtime = Path("run");
+  ASSERT_EQ(mkdir(runtime.c_str(), 0700), 0);
+  for (int signal : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(strsignal(signal));
+    Background desktop = Spawn(KelvorPath(), {"--scale", "1", "--device-root", Path("device")},
+                               {"DISPLAY=" + display, "XDG_RUNTIME_DIR=" + runtime, "KELVOR_CLOCK=12:00:00.000"},
+                               Path("desktop.log"));
+    ASSERT_FALSE(WindowOf(desktop.pid).empty()) << LogOf(desktop);
+    EXPECT_NE(Entries(runtime), "");
+    int status = EndWith(desktop, signal);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << "wait status " << status;
+    EXPECT_EQ(Entries(runtime), "");
+    EXPECT_EQ(Entries(Path("device")), "rmlog.txt");
   }
 }
 
