@@ -333,15 +333,19 @@ TEST_F(Robustness, AMissingTemporaryFolderMeansTheDeviceCannotStart) {
 }
 
 TEST_F(Robustness, ADisplayThatCannotBeOpenedIsNamed) {
-  // No server answers on this display, nor on a name that is no display.
+  // No server answers on this display, nor on names that are no display
+  // (one with a control character, shown escaped).
   ASSERT_FALSE(Exists("/tmp/.X11-unix/X1987"));
-  for (std::string display : {":1987", "%%%"}) {
+  const struct {
+    std::string display, shown;
+  } cases[] = {{":1987", ":1987"}, {"%%%", "%%%"}, {"\x01x", "\\x01x"}};
+  for (const auto& [display, shown] : cases) {
     RunSpec spec = Spec({"--device-root", Path("device")}, {"DISPLAY=" + display, "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
     spec.timeoutMs = 10000;
     RunResult r = RunKelvor(spec);
     EXPECT_FALSE(r.timedOut) << "the desktop host ran without a display";
     EXPECT_EQ(r.exitStatus, 1);
-    EXPECT_EQ(r.err.rfind("kelvor: no display: DISPLAY=" + display + " cannot be opened (", 0), 0u) << r.err;
+    EXPECT_EQ(r.err.rfind("kelvor: no display: DISPLAY=" + shown + " cannot be opened (", 0), 0u) << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
   }
 }

@@ -17,6 +17,7 @@
 #include "platform/host/desktop/SdlLibrary.h"
 #include "platform/host/names/HostNames.h"
 #include "platform/host/peer/PeerSocket.h"
+#include "platform/host/script/ErrorLine.h"
 #include "platform/system/Text.h"
 
 namespace host {
@@ -38,11 +39,15 @@ struct Desktop {
 };
 Desktop desktop;
 
+// One line on stderr; what it quotes (a display's name, SDL's reason) is
+// escaped.
 void Fail(const char* what, const char* detail) {
+  char line[2048];
   if (detail && detail[0])
-    std::fprintf(stderr, "%s: %s (%s)\n", hostnames::programName, what, detail);
+    std::snprintf(line, sizeof line, "%s: %s (%s)", hostnames::programName, what, detail);
   else
-    std::fprintf(stderr, "%s: %s\n", hostnames::programName, what);
+    std::snprintf(line, sizeof line, "%s: %s", hostnames::programName, what);
+  PrintErrorLine(line);
 }
 
 // ---- Window, title and icon ----

@@ -72,7 +72,9 @@ int RunHeadless(const Options& options, const char* storageFolder, Script* scrip
   config.host.composeOnRequest = true;
   char error[256];
   if (!device::Start(config, error, sizeof error)) {
-    std::fprintf(stderr, "%s: the device did not start: %s\n", hostnames::programName, error);
+    char message[512];
+    std::snprintf(message, sizeof message, "%s: the device did not start: %s", hostnames::programName, error);
+    PrintErrorLine(message);
     return 1;
   }
   std::atexit(ReportHelpRequests);
