@@ -44,7 +44,7 @@ namespace {
 // faults, and a tenth of the sequences still reaches every screen.
 constexpr long DefaultSequences = 2000;
 #else
-constexpr long DefaultSequences = 10000;
+constexpr long DefaultSequences = 20000;
 #endif
 constexpr std::uint64_t DefaultSeed = 20261222;
 constexpr int ChildSeconds = 20;  // a sequence still running then has hung
@@ -269,9 +269,10 @@ bool RunSequences() {
   const std::uint64_t first = static_cast<std::uint64_t>(EnvNumber("KELVOR_PLAY_SEED", DefaultSeed));
   const long count = EnvNumber("KELVOR_PLAY_SEQUENCES", DefaultSequences);
   trace = EnvNumber("KELVOR_PLAY_TRACE", 0) != 0;
-  // Sequences are independent, so any number of them may run at once.
+  // Sequences are independent, so any number of them may run at once; a few
+  // per core keep the cores busy while the children start and end.
   const long cores = sysconf(_SC_NPROCESSORS_ONLN);
-  const size_t workers = cores < 2 ? 1 : cores > 4 ? 4 : static_cast<size_t>(cores);
+  const size_t workers = cores < 1 ? 4 : cores > 4 ? 16 : static_cast<size_t>(4 * cores);
   std::vector<std::pair<pid_t, std::uint64_t>> running;
   long next = 0;
   std::fflush(stdout);
