@@ -1,7 +1,7 @@
 // OptionsFuzz.cpp: the host's option parser on any command line (the input's
 // NUL bytes separate the arguments): it runs, answers at once (help,
 // version), or refuses with a message that starts with the program's
-// name.
+// name and prints, escaped, as one readable line.
 #include <cstring>
 #include <string>
 #include <vector>
@@ -9,6 +9,8 @@
 #include "fuzz/FuzzInput.h"
 #include "platform/host/HostOptions.h"
 #include "platform/host/names/HostNames.h"
+#include "platform/host/script/ErrorLine.h"
+#include "platform/host/script/ScriptSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::vector<std::string> words{hostnames::programName};
@@ -37,6 +39,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else if (result == host::ParseResult::Error) {
     std::string prefix = std::string(hostnames::programName) + ": ";
     if (std::strncmp(error, prefix.c_str(), prefix.size()) != 0) fuzz::Broken("error does not start with the program's name");
+    // An option may hold any bytes; the line printed is the escaped message.
+    char shown[2048];
+    host::EscapeText(error, shown, sizeof shown);
+    if (!fuzz::OneLine(shown)) fuzz::Broken("the printed error is not one readable line");
+    if (!host::ValidUtf8(shown)) fuzz::Broken("the printed error is not valid UTF-8");
   }
   return 0;
 }
