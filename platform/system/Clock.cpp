@@ -43,12 +43,25 @@ bool ParseClockValue(const char* text, SYSTEMTIME* time) {
 
 }  // namespace sys
 
+// A clock value as an error line quotes it: a time is plain ASCII, so any
+// other byte is shown as \xHH and the line stays one readable line.
+static void Quote(const char* value, char* out, int capacity) {
+  int used = 0;
+  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(value); *p && used + 5 < capacity; ++p) {
+    if (*p >= 0x20 && *p < 0x7F) out[used++] = static_cast<char>(*p);
+    else used += std::snprintf(out + used, capacity - used, "\\x%02X", *p);
+  }
+  out[used] = '\0';
+}
+
 // The time now: fixed by the environment, or the host's local time.
 static void ReadClock(SYSTEMTIME* time) {
   if (const char* fixed = std::getenv(hostnames::clockVariable)) {
     if (!sys::ParseClockValue(fixed, time)) {
+      char shown[256];
+      Quote(fixed, shown, sizeof shown);
       std::fprintf(stderr, "%s: environment variable %s: '%s' is not a time HH:MM:SS.mmm\n",
-                   hostnames::programName, hostnames::clockVariable, fixed);
+                   hostnames::programName, hostnames::clockVariable, shown);
       std::exit(2);
     }
     return;

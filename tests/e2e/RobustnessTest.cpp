@@ -325,6 +325,28 @@ TEST_F(Robustness, ADeviceFolderNothingCanBeWrittenInIsRefused) {
       << r.err;
 }
 
+TEST_F(Robustness, OutsideTextInAnErrorIsEscaped) {
+  WriteFile(Path("plain-file\t\xFF"), "x");
+  const std::string clock = hostnames::clockVariable;
+  const struct {
+    std::vector<std::string> args, env;
+    std::string err;
+  } cases[] = {
+      {{"--headless"}, {clock + "=12:00\r\x01"},
+       "kelvor: environment variable " + clock + ": '12:00\\x0D\\x01' is not a time HH:MM:SS.mmm\n"},
+      {{"--bogus\x1B[2J"}, {}, "kelvor: unknown option --bogus\\x1B[2J (see --help)\n"},
+      {{"--headless", "--device-root", "plain-file\t\xFF/x"}, {},
+       "kelvor: --device-root plain-file\\t\\xFF/x cannot be used as a folder: Not a directory\n"},
+      {{"--headless", "--script", "/dev/null", "--record", "missing/\x01r"}, {},
+       "kelvor: --record missing/\\x01r: cannot write: No such file or directory\n"},
+  };
+  for (const auto& c : cases) {
+    RunResult r = Run(c.args, c.env);
+    EXPECT_EQ(r.exitStatus, 2);
+    EXPECT_EQ(r.err, c.err);
+  }
+}
+
 TEST_F(Robustness, AMissingTemporaryFolderMeansTheDeviceCannotStart) {
   RunResult r = Run({"--headless"}, {"TMPDIR=/nonexistent"});
   EXPECT_EQ(r.exitStatus, 1);

@@ -11,6 +11,7 @@
 
 #include "platform/Window.h"
 #include "platform/host/names/HostNames.h"
+#include "platform/host/script/ErrorLine.h"
 #include "platform/system/Clock.h"
 
 namespace host {
@@ -90,7 +91,10 @@ bool StartRecording(const char* path) {
                              start.wMinute, start.wSecond, start.wMilliseconds);
   recordFile = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (recordFile < 0 || !WriteLine(line, static_cast<size_t>(length))) {
-    std::fprintf(stderr, "%s: --record %s: cannot write: %s\n", hostnames::programName, path, std::strerror(errno));
+    char message[8192];
+    std::snprintf(message, sizeof message, "%s: --record %s: cannot write: %s", hostnames::programName, path,
+                  std::strerror(errno));
+    PrintErrorLine(message);
     if (recordFile >= 0) close(recordFile);
     recordFile = -1;
     return false;
