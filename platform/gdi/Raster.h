@@ -54,93 +54,85 @@ inline bool ChangesNothing(Mix mix) { return mix.keep == 0x00FFFFFF && mix.flip 
 // pixel, and may_alias lets it stand for the DWORDs it overlays.
 typedef DWORD PixelBlock __attribute__((vector_size(16), aligned(4), may_alias));
 
-// n pixels from p set to v: blocks of sixty-four, thirty-two, sixteen,
-// eight and four pixels, and the last few as one block ending at the span's end, over
-// pixels that already hold v.
-inline void FillPixels(DWORD* p, int n, DWORD v) {
+// n pixels from p through an operation that gives the same result when
+// applied twice (a store, an OR): runs of up to sixty-four pixels take one
+// ladder of four-pixel blocks from each end, overlapping in the middle;
+// longer runs go sixty-four pixels a step first.
+template <class Op>
+inline void TwiceSafeRun(DWORD* p, int n, Op op) {
   if (n < 4) {
-    if (n > 0) p[0] = v;
-    if (n > 1) p[1] = v;
-    if (n > 2) p[2] = v;
+    if (n > 0) op(p[0]);
+    if (n > 1) op(p[1]);
+    if (n > 2) op(p[2]);
     return;
   }
-  const PixelBlock b = {v, v, v, v};
+  auto at = [](DWORD* q) -> PixelBlock& { return *reinterpret_cast<PixelBlock*>(q); };
   DWORD* const end = p + n;
-  PixelBlock* q = reinterpret_cast<PixelBlock*>(p);
-  for (; n >= 64; n -= 64, q += 16) {
-    q[0] = b;
-    q[1] = b;
-    q[2] = b;
-    q[3] = b;
-    q[4] = b;
-    q[5] = b;
-    q[6] = b;
-    q[7] = b;
-    q[8] = b;
-    q[9] = b;
-    q[10] = b;
-    q[11] = b;
-    q[12] = b;
-    q[13] = b;
-    q[14] = b;
-    q[15] = b;
+  for (; n > 64; n -= 64, p += 64)
+    for (int k = 0; k < 64; k += 4) op(at(p + k));
+  // Fewer than four left only after a long run: the last block reaches back
+  // over pixels already done.
+  if (n <= 8) {
+    if (n >= 4) op(at(p));
+    op(at(end - 4));
+  } else if (n <= 16) {
+    op(at(p));
+    op(at(p + 4));
+    op(at(end - 8));
+    op(at(end - 4));
+  } else if (n <= 32) {
+    for (int k = 0; k < 16; k += 4) op(at(p + k));
+    for (int k = 16; k > 0; k -= 4) op(at(end - k));
+  } else {
+    for (int k = 0; k < 32; k += 4) op(at(p + k));
+    for (int k = 32; k > 0; k -= 4) op(at(end - k));
   }
-  if (n >= 32) {
-    q[0] = b;
-    q[1] = b;
-    q[2] = b;
-    q[3] = b;
-    q[4] = b;
-    q[5] = b;
-    q[6] = b;
-    q[7] = b;
-    q += 8;
-    n -= 32;
-  }
-  if (n >= 16) {
-    q[0] = b;
-    q[1] = b;
-    q[2] = b;
-    q[3] = b;
-    q += 4;
-    n -= 16;
-  }
-  if (n >= 8) {
-    q[0] = b;
-    q[1] = b;
-    q += 2;
-    n -= 8;
-  }
-  if (n >= 4) *q = b;
-  *reinterpret_cast<PixelBlock*>(end - 4) = b;
 }
 
-// n pixels from p mixed: (D & keep) ^ flip, or D | flip where that is the
-// same (R2_MERGEPEN: keep is ~flip; the top byte is zero either way).
-template <bool merge>
+// n pixels from p set to v.
+inline void FillPixels(DWORD* p, int n, DWORD v) {
+  const PixelBlock b = {v, v, v, v};
+  struct Store {
+    PixelBlock b;
+    DWORD v;
+    void operator()(PixelBlock& q) const { q = b; }
+    void operator()(DWORD& q) const { q = v; }
+  };
+  TwiceSafeRun(p, n, Store{b, v});
+}
+
+// n pixels from p mixed: (D & keep) ^ flip, four a step.
 inline void MixRun(DWORD* p, int n, Mix mix) {
   const PixelBlock keep = {mix.keep, mix.keep, mix.keep, mix.keep};
   const PixelBlock flip = {mix.flip, mix.flip, mix.flip, mix.flip};
-  auto one = [&](PixelBlock& q) { q = merge ? (q | flip) : ((q & keep) ^ flip); };
   PixelBlock* q = reinterpret_cast<PixelBlock*>(p);
   for (; n >= 16; n -= 16, q += 4) {
-    one(q[0]);
-    one(q[1]);
-    one(q[2]);
-    one(q[3]);
+    q[0] = (q[0] & keep) ^ flip;
+    q[1] = (q[1] & keep) ^ flip;
+    q[2] = (q[2] & keep) ^ flip;
+    q[3] = (q[3] & keep) ^ flip;
   }
-  for (; n >= 4; n -= 4, ++q) one(*q);
+  for (; n >= 4; n -= 4, ++q) *q = (*q & keep) ^ flip;
   p = reinterpret_cast<DWORD*>(q);
-  for (; n > 0; --n, ++p) *p = merge ? (*p | mix.flip) : ((*p & mix.keep) ^ mix.flip);
+  for (; n > 0; --n, ++p) *p = (*p & mix.keep) ^ mix.flip;
+}
+
+// R2_MERGEPEN's mix, keep equal to ~flip, is D | flip (the top byte is zero
+// either way), which may overlap itself.
+inline void MergeRun(DWORD* p, int n, DWORD v) {
+  const PixelBlock b = {v, v, v, v};
+  struct Or {
+    PixelBlock b;
+    DWORD v;
+    void operator()(PixelBlock& q) const { q |= b; }
+    void operator()(DWORD& q) const { q |= v; }
+  };
+  TwiceSafeRun(p, n, Or{b, v});
 }
 
 inline void MixPixels(DWORD* p, int n, Mix mix) {
-  if (n < 8) {
-    for (; n > 0; --n, ++p) *p = (*p & mix.keep) ^ mix.flip;
-    return;
-  }
-  if (mix.keep == (~mix.flip & 0x00FFFFFF)) MixRun<true>(p, n, mix);
-  else MixRun<false>(p, n, mix);
+  if (mix.keep == (~mix.flip & 0x00FFFFFF)) MergeRun(p, n, mix.flip);
+  else MixRun(p, n, mix);
 }
 
 // Pixels x0..x1-1 of row; the mode is looked at once a span.
