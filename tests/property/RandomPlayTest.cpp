@@ -1,7 +1,7 @@
 // RandomPlayTest.cpp: tens of thousands of seeded random input sequences
 // played through the device in this process, each from the state right after
-// start-up; after every input the invariants of PlayInvariants.h must hold
-// and nothing may crash or hang.
+// start-up; after every input the invariants of PlayInvariants.h must hold,
+// nothing may have been allocated on the heap, and nothing may crash or hang.
 //
 // Each sequence runs in a child forked at the first idle call, so every one
 // starts from the same fresh game and a crash or a quit ends only its own
@@ -35,6 +35,7 @@
 #include "scene/Shape.h"
 #include "shell/ShellState.h"
 #include "tests/property/PlayInvariants.h"
+#include "tests/support/HeapCounter.h"
 #include "tests/support/TestDevice.h"
 
 namespace {
@@ -82,6 +83,7 @@ std::uint64_t seed;
 Random rng;
 int stepsLeft;
 int stepNumber;
+long allocationsAtStart;  // the heap count when the sequence began
 int lastX = 120, lastY = 160;
 device::InputEvent pending;  // the second half of a tap or a key
 bool hasPending;
@@ -234,8 +236,13 @@ void NextInput() {
   }
 }
 
-void PlayStep() {
+void CheckState() {
   if (const char* why = play::BrokenInvariant()) Fail(why);
+  if (heapcount::Allocations() != allocationsAtStart) Fail("the heap was used after start-up (call stack above)");
+}
+
+void PlayStep() {
+  CheckState();
   if (stepsLeft <= 0 && !hasPending) _exit(0);
   --stepsLeft;
   ++stepNumber;
@@ -277,6 +284,7 @@ bool RunSequences() {
   long next = 0;
   std::fflush(stdout);
   std::fflush(stderr);
+  heapcount::ReportFirst(false);
   while (next < count || !running.empty()) {
     if (next < count && running.size() < workers) {
       std::uint64_t s = first + static_cast<std::uint64_t>(next++);
@@ -289,6 +297,8 @@ bool RunSequences() {
         crt::srand(static_cast<unsigned>(s));
         stepsLeft = rng.Between(4, 32);
         alarm(ChildSeconds);
+        heapcount::ReportFirst(true);
+        allocationsAtStart = heapcount::Allocations();
         return true;
       }
       if (child < 0) {
@@ -337,7 +347,7 @@ TEST(RandomPlay, InvariantsHoldAfterEveryInputOfEverySequence) {
   if (inChild) {
     // The sequence quit the game: the loop must have ended as a quit does.
     if (code != 0) Fail("the program's loop ended with a status other than 0");
-    if (const char* broken = play::BrokenInvariant()) Fail(broken);
+    CheckState();
     _exit(0);
   }
   EXPECT_TRUE(ran) << "the device never went idle";

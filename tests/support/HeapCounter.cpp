@@ -50,7 +50,7 @@ long Allocations() { return allocations.load(std::memory_order_relaxed); }
 void ReportFirst(bool on) {
   // The first backtrace loads the unwinder, which allocates: do it now.
   void* frames[4];
-  if (on) backtrace(frames, 4);
+  backtrace(frames, 4);
   reportNext.store(on, std::memory_order_relaxed);
 }
 

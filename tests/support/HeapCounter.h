@@ -10,7 +10,8 @@ namespace heapcount {
 long Allocations();
 
 // While on, the next allocation prints its call stack on stderr (once), so a
-// failing count says where it came from.
+// failing count says where it came from. Either way the unwinder that
+// prints it is loaded now, so it allocates nothing later.
 void ReportFirst(bool on);
 
 }  // namespace heapcount
