@@ -12,6 +12,7 @@
 #include "platform/Window.h"
 #include "platform/host/names/HostNames.h"
 #include "platform/host/script/ErrorLine.h"
+#include "platform/host/script/KeyNames.h"
 #include "platform/system/Clock.h"
 
 namespace host {
@@ -43,14 +44,14 @@ void Record(const device::InputEvent& event) {
 }
 
 // The script's name of a key, or null when it has none.
-const char* KeyName(int key, char* letter) {
+const char* NameOf(int key, char* letter) {
   if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')) {
     letter[0] = static_cast<char>(key >= 'A' ? key - 'A' + 'a' : key);
     letter[1] = '\0';
     return letter;
   }
-  if (key == VK_ESCAPE) return "escape";
-  if (key == VK_RETURN) return "return";
+  for (const KeyName& named : keyNames)
+    if (named.key == key) return named.name;
   return nullptr;
 }
 
@@ -66,7 +67,7 @@ bool RecordLine(const device::InputEvent& event, char* line, int capacity) {
     case InputKind::KeyDown: {
       if (event.key == VK_CONTROL || event.key == VK_SHIFT || event.key == VK_MENU) return false;
       char letter[2];
-      const char* name = KeyName(event.key, letter);
+      const char* name = NameOf(event.key, letter);
       if (!name) {
         std::snprintf(line, capacity, "# key 0x%02X has no script name", static_cast<unsigned>(event.key));
         return true;

@@ -12,6 +12,7 @@
 #include "platform/Device.h"
 #include "platform/Window.h"
 #include "platform/host/script/ErrorLine.h"
+#include "platform/host/script/KeyNames.h"
 #include "platform/host/script/ScriptSupport.h"
 
 namespace host {
@@ -108,11 +109,16 @@ struct Parser {
     if (key.size() == 1 && key[0] >= 'a' && key[0] <= 'z') c->key = key[0] - 'a' + 'A';
     else if (key.size() == 1 && key[0] >= 'A' && key[0] <= 'Z') c->key = key[0];
     else if (key.size() == 1 && key[0] >= '0' && key[0] <= '9') c->key = key[0];
-    else if (key == "escape") c->key = VK_ESCAPE;
-    else if (key == "return") c->key = VK_RETURN;
     else if (key.empty()) return Fail("key chord \"%s\" names no key", Shown(chord).c_str());
-    else return Fail("key chord \"%s\": unknown key \"%s\" (a letter, a digit, escape, return)", Shown(chord).c_str(),
-                     Shown(key).c_str());
+    else {
+      for (const KeyName& named : keyNames)
+        if (key == named.name) {
+          c->key = named.key;
+          return true;
+        }
+      return Fail("key chord \"%s\": unknown key \"%s\" (a letter, a digit, escape, return, space, tab, "
+                  "backspace, left, up, right, down)", Shown(chord).c_str(), Shown(key).c_str());
+    }
     return true;
   }
 

@@ -25,7 +25,9 @@ TEST(Recorder, WritesEachInputAsTheScriptCommandThatReplaysIt) {
       {{InputKind::KeyDown, 0, 0, '7', device::ModCtrl | device::ModShift | device::ModAlt}, "key ctrl+shift+alt+7"},
       {{InputKind::KeyDown, 0, 0, VK_ESCAPE, 0}, "key escape"},
       {{InputKind::KeyDown, 0, 0, VK_RETURN, device::ModShift}, "key shift+return"},
-      {{InputKind::KeyDown, 0, 0, VK_LEFT, 0}, "# key 0x25 has no script name"},
+      {{InputKind::KeyDown, 0, 0, VK_LEFT, device::ModShift}, "key shift+left"},
+      {{InputKind::KeyDown, 0, 0, VK_BACK, 0}, "key backspace"},
+      {{InputKind::KeyDown, 0, 0, 0x70, 0}, "# key 0x70 has no script name"},  // a key no host passes today
       {{InputKind::Activate, 0, 0, 0, 0}, "activate"},
       {{InputKind::Deactivate, 0, 0, 0, 0}, "deactivate"},
       {{InputKind::Close, 0, 0, 0, 0}, "close"},
@@ -41,10 +43,12 @@ TEST(Recorder, WritesEachInputAsTheScriptCommandThatReplaysIt) {
   static Script parsed;
   char error[256] = "";
   ASSERT_TRUE(ParseScript("recorded", script.c_str(), &parsed, error, sizeof error)) << error;
-  EXPECT_EQ(parsed.count, 10);
+  EXPECT_EQ(parsed.count, 12);
   EXPECT_EQ(parsed.commands[3].key, 'A');
   EXPECT_EQ(parsed.commands[3].modifiers, device::ModCtrl);
   EXPECT_EQ(parsed.commands[4].modifiers, device::ModCtrl | device::ModShift | device::ModAlt);
+  EXPECT_EQ(parsed.commands[7].key, VK_LEFT);
+  EXPECT_EQ(parsed.commands[8].key, VK_BACK);
 }
 
 TEST(Recorder, LeavesOutWhatAReplayedChordBringsWithIt) {

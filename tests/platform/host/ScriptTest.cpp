@@ -164,7 +164,7 @@ TEST(ScriptReader, ReportsTheFileTheLineAndWhatIsWrong) {
       {"activate now", "f.txt:1: activate takes no arguments, got 1 argument"},
       {"close 1 2", "f.txt:1: close takes no arguments, got 2 arguments"},
       {"key", "f.txt:1: key takes 1 argument (a key chord), got 0 arguments"},
-      {"key ctrl+f1", "f.txt:1: key chord \"ctrl+f1\": unknown key \"f1\" (a letter, a digit, escape, return)"},
+      {"key ctrl+f1", "f.txt:1: key chord \"ctrl+f1\": unknown key \"f1\" (a letter, a digit, escape, return, space, tab, backspace, left, up, right, down)"},
       {"key ctrl+", "f.txt:1: key chord \"ctrl+\" names no key"},
       {"key meta+a", "f.txt:1: key chord \"meta+a\": unknown modifier \"meta\" (ctrl, shift, alt)"},
       {"key ctrl+ctrl+a", "f.txt:1: key chord \"ctrl+ctrl+a\": ctrl given twice"},
@@ -181,7 +181,7 @@ TEST(ScriptReader, ReportsTheFileTheLineAndWhatIsWrong) {
       {"bad\r\x01x 1", "f.txt:1: unknown command \"bad\\r\\x01x\""},
       {"\xFF\xFE\x7F", "f.txt:1: unknown command \"\\xFF\\xFE\\x7F\""},
       {"down \xC3\xA9 0", "f.txt:1: X \"\xC3\xA9\" is not a whole number"},
-      {"key ctrl+\xE2\x82", "f.txt:1: key chord \"ctrl+\\xE2\\x82\": unknown key \"\\xE2\\x82\" (a letter, a digit, escape, return)"},
+      {"key ctrl+\xE2\x82", "f.txt:1: key chord \"ctrl+\\xE2\\x82\": unknown key \"\\xE2\\x82\" (a letter, a digit, escape, return, space, tab, backspace, left, up, right, down)"},
       {"tap 1 2\n\xEF\xBB\xBFtap 1 2", "f.txt:2: unknown command \"\xEF\xBB\xBFtap\""},
   };
   for (const auto& c : cases) {
