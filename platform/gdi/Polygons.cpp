@@ -68,8 +68,10 @@ void FillPolygon(const gdi::Target& t, const POINT* p, int count, int top, int b
   const int y0 = top > t.clip.top ? top : t.clip.top;
   const int y1 = bottom < t.clip.bottom ? bottom : t.clip.bottom;
   if (y0 >= y1) return;
-  // The edges that reach the clipped rows, by the row they start on.
+  // The edges that reach the clipped rows, and their indices by the row
+  // they start on.
   Edge edges[pointCapacity];
+  int byTop[pointCapacity];
   int n = 0;
   for (int i = 0; i < count; ++i) {
     POINT a = p[i], b = p[i + 1 == count ? 0 : i + 1];
@@ -80,37 +82,47 @@ void FillPolygon(const gdi::Target& t, const POINT* p, int count, int top, int b
       b = s;
     }
     if (b.y <= y0 || a.y >= y1) continue;
-    Edge edge;
+    Edge& edge = edges[n];
     edge.top = a.y > y0 ? a.y : y0;
     edge.bottom = b.y;
     edge.StartAt(a, b, edge.top);
-    int j = n++;
-    for (; j > 0 && edges[j - 1].top > edge.top; --j) edges[j] = edges[j - 1];
-    edges[j] = edge;
+    int j = n;
+    for (; j > 0 && edges[byTop[j - 1]].top > edge.top; --j) byTop[j] = byTop[j - 1];
+    byTop[j] = n++;
   }
-  Edge* active[pointCapacity];
+  int active[pointCapacity];
   int activeCount = 0, next = 0;
   int xs[pointCapacity];
   DWORD* row = gdi::Row(t, y0);
   for (int y = y0; y < y1; ++y, row += t.pitch) {
-    while (next < n && edges[next].top == y) active[activeCount++] = &edges[next++];
+    while (next < n && edges[byTop[next]].top == y) active[activeCount++] = byTop[next++];
+    // This row's crossings; each edge then steps down to the next row.
     int crossings = 0;
     for (int i = 0; i < activeCount;) {
-      if (active[i]->bottom <= y) {
+      Edge& edge = edges[active[i]];
+      if (edge.bottom <= y) {
         active[i] = active[--activeCount];
         continue;
       }
-      xs[crossings++] = active[i]->x;
+      xs[crossings++] = edge.x;
+      edge.Down();
       ++i;
     }
-    SortSmall(xs, crossings);
+    if (crossings == 2) {
+      if (xs[0] > xs[1]) {
+        const int s = xs[0];
+        xs[0] = xs[1];
+        xs[1] = s;
+      }
+    } else {
+      SortSmall(xs, crossings);
+    }
     for (int i = 0; i + 1 < crossings; i += 2) {
       int x0 = xs[i], x1 = xs[i + 1];
       if (x0 < t.clip.left) x0 = t.clip.left;
       if (x1 > t.clip.right) x1 = t.clip.right;
       gdi::MixSpan(row, x0, x1, brush);
     }
-    for (int i = 0; i < activeCount; ++i) active[i]->Down();
   }
 }
 
