@@ -1,26 +1,45 @@
-// Solver.cpp: interim entry points until the searches land: they report
-// that no solver is available rather than answer.
+// Solver.cpp: the solver's entry points: check the position, get the shared
+// pattern table, run the search.
 #include "solver/Solver.h"
 
 #include <cstdio>
+#include <string>
+
+#include "solver/Search.h"
+#include "solver/TableCache.h"
 
 namespace solver {
 
 namespace {
-bool NotYet(char* error, int capacity) {
-  if (error && capacity > 0) std::snprintf(error, capacity, "the solver's searches are not built yet");
+
+bool Fail(const std::string& why, char* error, int capacity) {
+  if (error && capacity > 0) std::snprintf(error, capacity, "%s", why.c_str());
   return false;
 }
+
 }  // namespace
 
-bool SolveOptimal(const Position&, const SolveOptions&, Solution* out, char* error, int capacity) {
+bool SolveOptimal(const Position& p, const SolveOptions& o, Solution* out, char* error, int capacity) {
   out->length = 0;
-  return NotYet(error, capacity);
+  if (!IsValid(p)) return Fail("not a position the drum can be in", error, capacity);
+  std::string why;
+  const Tables* tables = SharedTables(o, &why);
+  if (!tables) return Fail(why, error, capacity);
+  if (!SearchOptimal(*tables, Encode(p), o.progress, out, nullptr, BuildThreads()))
+    return Fail("no solution within " + std::to_string(MaxSolution) + " moves", error, capacity);
+  return true;
 }
 
-bool SolveFast(const Position&, const SolveOptions&, Solution* out, char* error, int capacity) {
+bool SolveFast(const Position& p, const SolveOptions& o, Solution* out, char* error, int capacity) {
   out->length = 0;
-  return NotYet(error, capacity);
+  if (!IsValid(p)) return Fail("not a position the drum can be in", error, capacity);
+  std::string why;
+  const Tables* tables = SharedTables(o, &why);
+  if (!tables) return Fail(why, error, capacity);
+  // The beam misses now and then; the optimal search always answers.
+  if (!SearchBeam(*tables, Encode(p), out) && !SearchOptimal(*tables, Encode(p), o.progress, out, nullptr, BuildThreads()))
+    return Fail("no solution within " + std::to_string(MaxSolution) + " moves", error, capacity);
+  return true;
 }
 
 }  // namespace solver

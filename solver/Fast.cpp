@@ -1,0 +1,124 @@
+// Fast.cpp: the beam search. A beam of the most promising positions is
+// pushed one canonical step (ring stretch or slide) at a time; a position's
+// promise is the sum of its ten pair values, a finer guide than their
+// largest. The first position to reach the perimeter ends the beam, and the
+// perimeter gives the exact rest of the way.
+#include <algorithm>
+#include <vector>
+
+#include "solver/Search.h"
+
+namespace solver {
+
+namespace {
+
+constexpr int BeamWidth = 200;
+constexpr int BestWeight = 4;
+
+struct Node {
+  Code code;
+  int g;
+  bool afterSlide, afterStretch;
+  int parent;               // index in the previous beam, -1 for the start
+  signed char upper, lower; // the stretch that led here; both 0 for a slide
+  int score;
+};
+
+int Score(const PairTable& t, const Code& c) {
+  int sum = 0, best = 0;
+  for (int a = 0; a < ColourCount; ++a)
+    for (int b = a + 1; b < ColourCount; ++b) {
+      const int v = t.At(PairIndex(c.raised, c.colour[a], c.colour[b]));
+      sum += v;
+      best = std::max(best, v);
+    }
+  return best * BestWeight + sum;
+}
+
+}  // namespace
+
+bool SearchBeam(const Tables& t, const Code& start, Solution* out) {
+  out->length = 0;
+  const Perimeter& perimeter = *t.perimeter;
+  std::vector<std::vector<Node>> beams;
+  beams.push_back({Node{start, 0, false, false, -1, 0, 0, 0}});
+  std::vector<Node> children;
+  for (int step = 0; step < MaxSolution; ++step) {
+    const std::vector<Node>& beam = beams.back();
+    for (int i = 0; i < static_cast<int>(beam.size()); ++i) {
+      const int d = perimeter.Distance(CanonicalNumber(beam[i].code));
+      if (d < 0 || beam[i].g + d > MaxSolution) continue;
+      // Collect the way back through the beams, then walk down.
+      std::vector<const Node*> chain;
+      for (int level = static_cast<int>(beams.size()) - 1, at = i; level >= 0; at = beams[level--][at].parent)
+        chain.push_back(&beams[level][at]);
+      std::reverse(chain.begin(), chain.end());
+      for (const Node* n : chain) {
+        if (n->parent < 0) continue;
+        if (n->upper == 0 && n->lower == 0) {
+          out->moves[out->length++] = Move::Slide;
+          continue;
+        }
+        for (int k = 0; k < std::abs(n->upper); ++k)
+          out->moves[out->length++] = n->upper > 0 ? Move::Upper : Move::UpperBack;
+        for (int k = 0; k < std::abs(n->lower); ++k)
+          out->moves[out->length++] = n->lower > 0 ? Move::Lower : Move::LowerBack;
+      }
+      Code c = beam[i].code;
+      for (int left = d; left > 0; --left)
+        for (int m = 0; m < MoveCount; ++m) {
+          const Code next = ApplyMove(c, static_cast<Move>(m));
+          if (perimeter.Distance(CanonicalNumber(next)) == left - 1) {
+            out->moves[out->length++] = static_cast<Move>(m);
+            c = next;
+            break;
+          }
+        }
+      return true;
+    }
+    children.clear();
+    for (int i = 0; i < static_cast<int>(beam.size()); ++i) {
+      const Node& n = beam[i];
+      if (!n.afterStretch)
+        for (int u = -2; u <= 2; ++u)
+          for (int l = -2; l <= 2; ++l) {
+            const int cost = std::abs(u) + std::abs(l);
+            if (cost == 0 || n.g + cost > MaxSolution) continue;
+            const CellPermutation& perm = RingTurn(n.code.raised, u, l);
+            Node c{n.code, n.g + cost, false, true, i, static_cast<signed char>(u), static_cast<signed char>(l), 0};
+            for (int k = 0; k < ColourCount; ++k) c.code.colour[k] = perm.Apply(n.code.colour[k]);
+            c.score = Score(*t.pairs, c.code) + c.g;
+            children.push_back(c);
+          }
+      if (!n.afterSlide && n.g + 1 <= MaxSolution) {
+        Node c{n.code, n.g + 1, true, false, i, 0, 0, 0};
+        c.code.raised = !n.code.raised;
+        c.score = Score(*t.pairs, c.code) + c.g;
+        children.push_back(c);
+      }
+    }
+    if (children.empty()) return false;
+    // A child inside the perimeter has its exact distance: the cheapest such
+    // ends the beam at the next step, so give those the front.
+    for (Node& c : children)
+      if (PairBound(*t.pairs, c.code) <= perimeter.depth) {
+        const int d = perimeter.Distance(CanonicalNumber(c.code));
+        if (d >= 0) c.score = -1000 + c.g + d;
+      }
+    std::sort(children.begin(), children.end(), [](const Node& a, const Node& b) { return a.score < b.score; });
+    // Keep the best of each position once: copies would crowd the beam.
+    std::vector<Node> next;
+    std::vector<std::uint64_t> seen;
+    for (const Node& c : children) {
+      if (static_cast<int>(next.size()) == BeamWidth) break;
+      const std::uint64_t number = CanonicalNumber(c.code);
+      if (std::find(seen.begin(), seen.end(), number) != seen.end()) continue;
+      seen.push_back(number);
+      next.push_back(c);
+    }
+    beams.push_back(std::move(next));
+  }
+  return false;
+}
+
+}  // namespace solver

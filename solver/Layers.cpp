@@ -1,0 +1,92 @@
+// Layers.cpp: the layered breadth-first search. The moves are their own
+// inverses' set, so the neighbours of layer d lie in layers d - 1, d and
+// d + 1: only those three are kept. The threads each expand a share of the
+// layer into a sorted run without the two known layers' members, and the
+// runs are merged.
+#include "solver/Layers.h"
+
+#include <algorithm>
+#include <queue>
+#include <thread>
+
+#include "solver/Canonical.h"
+
+namespace solver {
+
+namespace {
+
+Layer NextLayer(const Layer& previous, const Layer& current, int threads) {
+  std::vector<Layer> runs(threads);
+  auto work = [&](int t) {
+    Layer& out = runs[t];
+    const std::size_t from = current.size() * t / threads, to = current.size() * (t + 1) / threads;
+    out.reserve((to - from) * 3);
+    for (std::size_t i = from; i < to; ++i) {
+      const Code c = FromCanonicalNumber(current[i]);
+      for (int m = 0; m < MoveCount; ++m) out.push_back(CanonicalNumber(ApplyMove(c, static_cast<Move>(m))));
+    }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    auto known = [&](std::uint64_t n) {
+      return std::binary_search(previous.begin(), previous.end(), n) ||
+             std::binary_search(current.begin(), current.end(), n);
+    };
+    out.erase(std::remove_if(out.begin(), out.end(), known), out.end());
+    out.shrink_to_fit();
+  };
+  std::vector<std::thread> pool;
+  for (int t = 1; t < threads; ++t) pool.emplace_back(work, t);
+  work(0);
+  for (auto& p : pool) p.join();
+
+  // Merge the sorted runs, dropping what two threads both found.
+  std::size_t total = 0;
+  for (const Layer& r : runs) total += r.size();
+  Layer next;
+  next.reserve(total);
+  using Head = std::pair<std::uint64_t, int>;
+  std::priority_queue<Head, std::vector<Head>, std::greater<Head>> heads;
+  std::vector<std::size_t> at(threads, 0);
+  for (int t = 0; t < threads; ++t)
+    if (!runs[t].empty()) heads.push({runs[t][0], t});
+  while (!heads.empty()) {
+    const auto [n, t] = heads.top();
+    heads.pop();
+    if (next.empty() || next.back() != n) next.push_back(n);
+    if (++at[t] < runs[t].size()) heads.push({runs[t][at[t]], t});
+    else Layer().swap(runs[t]);
+  }
+  return next;
+}
+
+}  // namespace
+
+int BreadthFirst(int maxDepth, std::uint64_t memoryBudget, int threads,
+                 const std::function<void(int depth, const Layer& layer)>& onLayer) {
+  if (threads < 1) threads = 1;
+  // One solved position each way up; renaming the colours gives the rest.
+  Layer previous, current;
+  for (bool raised : {false, true}) {
+    Code solved{};
+    solved.raised = raised;
+    for (int k = 0; k < ColourCount; ++k) solved.colour[k] = ColumnRingCells(raised, k);
+    current.push_back(CanonicalNumber(solved));
+  }
+  std::sort(current.begin(), current.end());
+  onLayer(0, current);
+  int depth = 0;
+  while (depth < maxDepth && !current.empty()) {
+    // The expansion holds about five numbers a position of the layer before
+    // duplicates go, then the merged layer beside it.
+    const std::uint64_t need = 8 * (previous.size() + current.size() * 9);
+    if (need > memoryBudget) break;
+    Layer next = NextLayer(previous, current, threads);
+    previous.swap(current);
+    current.swap(next);
+    ++depth;
+    onLayer(depth, current);
+  }
+  return depth + 1;
+}
+
+}  // namespace solver

@@ -1,0 +1,147 @@
+// PairTable.cpp: the pattern table's breadth-first build. A layer is expanded row by row (a row
+// is one columns' position and first colour set): the first colour's image
+// under each move is worked out once a row, and the rows are shared out
+// among the threads. Late layers, when few entries are left unknown, look
+// from each unknown entry for a neighbour in the layer instead.
+#include "solver/PairTable.h"
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <utility>
+
+namespace solver {
+
+namespace {
+
+constexpr std::uint8_t Unknown = 0xff;
+constexpr int RowCount = 2 * FourOf23;
+
+struct MoveImage {
+  std::uint64_t rowBase;    // first entry of the row the move leads to
+  std::uint32_t first;      // the first colour's cells after the move
+  const CellPermutation* perm;  // null for the slide
+};
+
+struct RowMoves {
+  std::uint32_t first;
+  std::uint32_t freeCells;
+  MoveImage image[MoveCount];
+};
+
+RowMoves MovesOfRow(int row) {
+  RowMoves rm{};
+  const bool raised = row >= FourOf23;
+  rm.first = UnrankFour(row % FourOf23, CellCount);
+  rm.freeCells = AllCells & ~rm.first;
+  for (int m = 0; m < MoveCount; ++m) {
+    const Move move = static_cast<Move>(m);
+    MoveImage& im = rm.image[m];
+    bool to = raised;
+    if (move == Move::Slide) {
+      im.perm = nullptr;
+      im.first = rm.first;
+      to = !raised;
+    } else {
+      const int upper = move == Move::Upper ? 1 : move == Move::UpperBack ? -1 : 0;
+      const int lower = move == Move::Lower ? 1 : move == Move::LowerBack ? -1 : 0;
+      im.perm = &RingTurn(raised, upper, lower);
+      im.first = im.perm->Apply(rm.first);
+    }
+    im.rowBase = (static_cast<std::uint64_t>(to) * FourOf23 + RankFour(im.first)) * FourOf19;
+  }
+  return rm;
+}
+
+std::uint64_t Neighbour(const MoveImage& im, std::uint32_t second) {
+  const std::uint32_t moved = im.perm ? im.perm->Apply(second) : second;
+  return im.rowBase + RankFourWithout(moved, im.first);
+}
+
+struct Build {
+  std::vector<std::uint8_t> dist;
+  std::uint32_t secondSets[FourOf19];
+
+  // One layer: entries at depth give depth + 1 to unknown neighbours (push),
+  // or unknown entries with a neighbour at depth take depth + 1 (pull).
+  std::uint64_t Layer(int depth, bool pull, int threads) {
+    std::atomic<int> nextRow{0};
+    std::atomic<std::uint64_t> found{0};
+    auto work = [&] {
+      std::uint64_t mine = 0;
+      for (;;) {
+        const int first = nextRow.fetch_add(64);
+        if (first >= RowCount) break;
+        const int last = first + 64 < RowCount ? first + 64 : RowCount;
+        for (int row = first; row < last; ++row) {
+          const RowMoves rm = MovesOfRow(row);
+          const std::uint64_t base = static_cast<std::uint64_t>(row) * FourOf19;
+          for (int rb = 0; rb < FourOf19; ++rb) {
+            std::atomic_ref<std::uint8_t> here(dist[base + rb]);
+            const std::uint8_t d = here.load(std::memory_order_relaxed);
+            if (pull ? d != Unknown : d != depth) continue;
+            const std::uint32_t second = Deposit(secondSets[rb], rm.freeCells);
+            for (const MoveImage& im : rm.image) {
+              std::atomic_ref<std::uint8_t> there(dist[Neighbour(im, second)]);
+              if (pull) {
+                if (there.load(std::memory_order_relaxed) == depth) {
+                  here.store(static_cast<std::uint8_t>(depth + 1), std::memory_order_relaxed);
+                  ++mine;
+                  break;
+                }
+              } else {
+                std::uint8_t expected = Unknown;
+                if (there.load(std::memory_order_relaxed) == Unknown &&
+                    there.compare_exchange_strong(expected, static_cast<std::uint8_t>(depth + 1),
+                                                  std::memory_order_relaxed))
+                  ++mine;
+              }
+            }
+          }
+        }
+      }
+      found += mine;
+    };
+    std::vector<std::thread> pool;
+    for (int t = 1; t < threads; ++t) pool.emplace_back(work);
+    work();
+    for (auto& t : pool) t.join();
+    return found;
+  }
+};
+
+}  // namespace
+
+bool BuildPairTable(PairTable* table, int threads, double* seconds) {
+  const auto start = std::chrono::steady_clock::now();
+  if (threads < 1) threads = 1;
+  Build b;
+  b.dist.assign(PairEntries, Unknown);
+  for (int rb = 0; rb < FourOf19; ++rb) b.secondSets[rb] = UnrankFour(rb, 19);
+
+  std::uint64_t known = 0;
+  for (int r = 0; r < 2; ++r)
+    for (int i = 0; i < 5; ++i)
+      for (int j = 0; j < 5; ++j)
+        if (i != j) {
+          b.dist[PairIndex(r, ColumnRingCells(r, i), ColumnRingCells(r, j))] = 0;
+          ++known;
+        }
+  std::uint64_t layer = known;
+  int depth = 0;
+  while (layer > 0) {
+    // Pull once the unknown entries are fewer than the layer's.
+    const bool pull = PairEntries - known < layer;
+    layer = b.Layer(depth, pull, threads);
+    known += layer;
+    if (layer > 0) ++depth;
+  }
+  // The moves reach every colouring of the drum, so every entry is reached;
+  // an unknown one left over would mean broken move tables.
+  table->deepest = depth;
+  table->moves = std::move(b.dist);
+  *seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return known == PairEntries;
+}
+
+}  // namespace solver

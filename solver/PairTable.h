@@ -1,0 +1,56 @@
+// PairTable.h: the pattern table. It holds, for the cells of two colours and
+// the columns' position, the fewest moves that bring the two colours each
+// onto the four ring cells of some column (different columns): the
+// projection of the solved positions onto those two colours. The table is
+// the same for every pair of colours, so one serves all ten; the largest of
+// the ten values is a lower bound on the moves to solved.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "solver/Cells.h"
+#include "solver/Subsets.h"
+
+namespace solver {
+
+constexpr int FourOf23 = Choose(23, 4);  // 8855
+constexpr int FourOf19 = Choose(19, 4);  // 3876
+constexpr std::uint64_t PairEntries = 2ull * FourOf23 * FourOf19;
+
+// Entry of (columns' position, first colour's cells, second colour's cells).
+inline std::uint64_t PairIndex(bool raised, std::uint32_t first, std::uint32_t second) {
+  return (static_cast<std::uint64_t>(raised) * FourOf23 + RankFour(first)) * FourOf19 +
+         RankFourWithout(second, first);
+}
+
+struct PairTable {
+  // One byte an entry: the values reach 21, beyond a nibble, and most
+  // entries lie above 15, where a clamped nibble would weaken the bound.
+  std::vector<std::uint8_t> moves;
+  int deepest = 0;  // largest entry
+
+  int At(std::uint64_t index) const { return moves[index]; }
+  bool Ready() const { return moves.size() == PairEntries; }
+};
+
+// Breadth-first from the goal entries over the five moves, on the given
+// number of threads. Sets seconds to the time it took; false when some entry
+// was not reached.
+bool BuildPairTable(PairTable* table, int threads, double* seconds);
+
+// The largest pair value of c: the bound the searches use.
+inline int PairBound(const PairTable& t, const Code& c) {
+  int best = 0;
+  for (int a = 0; a < ColourCount; ++a) {
+    const std::uint64_t rowBase =
+        (static_cast<std::uint64_t>(c.raised) * FourOf23 + RankFour(c.colour[a])) * FourOf19;
+    for (int b = a + 1; b < ColourCount; ++b) {
+      const int v = t.At(rowBase + RankFourWithout(c.colour[b], c.colour[a]));
+      if (v > best) best = v;
+    }
+  }
+  return best;
+}
+
+}  // namespace solver

@@ -1,0 +1,39 @@
+// Perimeter.h: every position within a few moves of solved with its exact
+// distance, up to colour names: the first layers of the breadth-first
+// search in a hash table. A search that meets one of them knows the rest of
+// its way; any other position is at least depth + 1 from solved.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "solver/Canonical.h"
+#include "solver/Layers.h"
+
+namespace solver {
+
+struct Perimeter {
+  int depth = -1;                    // all positions this near are held
+  std::vector<std::uint64_t> slots;  // canonical number << 6 | distance; Free when empty
+  std::vector<std::uint64_t> counts; // canonical positions at each distance
+  static constexpr std::uint64_t Free = ~0ull;
+
+  bool Ready() const { return depth >= 0; }
+
+  // Exact distance of a canonical number, or -1 when it is farther than depth.
+  int Distance(std::uint64_t number) const {
+    const std::uint64_t mask = slots.size() - 1;
+    for (std::uint64_t i = Hash(number) & mask;; i = (i + 1) & mask) {
+      const std::uint64_t s = slots[i];
+      if (s == Free) return -1;
+      if (s >> 6 == number) return static_cast<int>(s & 63);
+    }
+  }
+
+  static std::uint64_t Hash(std::uint64_t n) { return (n * 0x9E3779B97F4A7C15ull) >> 20; }
+
+  // Sizes the table for the given layers and puts them in.
+  void Fill(const std::vector<Layer>& layers);
+};
+
+}  // namespace solver

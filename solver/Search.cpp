@@ -1,0 +1,226 @@
+// Search.cpp: the optimal search, IDA* over canonical sequences: a ring
+// stretch (net turn of each ring, cost the steps) and a slide alternate.
+// A position inside the perimeter has its exact distance, so the search
+// stops there and walks the rest of the way down the perimeter. Each
+// iteration's tree is cut at a few steps from the start into subtrees that
+// the threads take one at a time.
+#include "solver/Search.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "solver/TableCache.h"
+
+namespace solver {
+
+namespace {
+
+struct Stretch {
+  signed char upper, lower;
+  int cost;
+};
+
+// The 24 ring stretches, cheapest first.
+struct StretchList {
+  Stretch s[24];
+  constexpr StretchList() : s{} {
+    int n = 0;
+    for (int cost = 1; cost <= 4; ++cost)
+      for (int u = -2; u <= 2; ++u)
+        for (int l = -2; l <= 2; ++l)
+          if ((u < 0 ? -u : u) + (l < 0 ? -l : l) == cost)
+            s[n++] = {static_cast<signed char>(u), static_cast<signed char>(l), cost};
+  }
+};
+constexpr StretchList Stretches{};
+
+enum Last : int { Start, AfterSlide, AfterStretch };
+
+Code Turned(const Code& c, const Stretch& s) {
+  const CellPermutation& perm = RingTurn(c.raised, s.upper, s.lower);
+  Code d;
+  d.raised = c.raised;
+  for (int k = 0; k < ColourCount; ++k) d.colour[k] = perm.Apply(c.colour[k]);
+  return d;
+}
+
+Code Slid(const Code& c) {
+  Code d = c;
+  d.raised = !c.raised;
+  return d;
+}
+
+void Push(Solution* path, const Stretch& s) {
+  for (int k = 0; k < (s.upper < 0 ? -s.upper : s.upper); ++k)
+    path->moves[path->length++] = s.upper > 0 ? Move::Upper : Move::UpperBack;
+  for (int k = 0; k < (s.lower < 0 ? -s.lower : s.lower); ++k)
+    path->moves[path->length++] = s.lower > 0 ? Move::Lower : Move::LowerBack;
+}
+
+// From a perimeter position at distance d, a move to one at d - 1 each step.
+void WalkDown(const Perimeter& perimeter, Code c, int d, Solution* path) {
+  while (d > 0) {
+    for (int m = 0; m < MoveCount; ++m) {
+      const Code next = ApplyMove(c, static_cast<Move>(m));
+      if (perimeter.Distance(CanonicalNumber(next)) == d - 1) {
+        path->moves[path->length++] = static_cast<Move>(m);
+        c = next;
+        --d;
+        break;
+      }
+    }
+  }
+}
+
+// A subtree to search: its root, the cost and the moves that led there.
+struct Task {
+  Code code;
+  int g;
+  Last last;
+  Solution path;
+};
+
+// One thread's depth-first search below a task, under the shared bound.
+struct Worker {
+  const Tables& tables;
+  int bound;
+  const std::atomic<bool>& stop;
+  std::uint64_t nodes = 0;
+  Solution path{};
+
+  // Within the bound from d, with g spent? Checks the pair values one by one
+  // and stops at the first that is over; exact within the perimeter.
+  // Sets exact to the perimeter distance when d lies inside it.
+  bool Fits(const Code& d, int g, int* exact) const {
+    const int room = bound - g;
+    const PairTable& t = *tables.pairs;
+    int h = 0;
+    for (int a = 0; a < ColourCount; ++a) {
+      const std::uint64_t rowBase =
+          (static_cast<std::uint64_t>(d.raised) * FourOf23 + RankFour(d.colour[a])) * FourOf19;
+      for (int b = a + 1; b < ColourCount; ++b) {
+        const int v = t.At(rowBase + RankFourWithout(d.colour[b], d.colour[a]));
+        if (v > room) return false;
+        if (v > h) h = v;
+      }
+    }
+    *exact = -1;
+    const int depth = tables.perimeter->depth;
+    if (h > depth) return true;
+    *exact = tables.perimeter->Distance(CanonicalNumber(d));
+    if (*exact >= 0) return *exact <= room;
+    return depth + 1 <= room;
+  }
+
+  // True when the path now ends solved.
+  bool Enter(const Code& d, int g, Last last) {
+    int exact;
+    if (!Fits(d, g, &exact)) return false;
+    if (exact >= 0) {
+      WalkDown(*tables.perimeter, d, exact, &path);
+      return true;
+    }
+    return Dfs(d, g, last);
+  }
+
+  bool Dfs(const Code& c, int g, Last last) {
+    if ((++nodes & 1023) == 0 && stop.load(std::memory_order_relaxed)) return false;
+    if (last != AfterStretch) {
+      for (const Stretch& s : Stretches.s) {
+        if (g + s.cost > bound) break;  // cheapest first: the rest cost more
+        const int before = path.length;
+        Push(&path, s);
+        if (Enter(Turned(c, s), g + s.cost, AfterStretch)) return true;
+        path.length = before;
+      }
+    }
+    if (last != AfterSlide && g + 1 <= bound) {
+      path.moves[path.length++] = Move::Slide;
+      if (Enter(Slid(c), g + 1, AfterSlide)) return true;
+      --path.length;
+    }
+    return false;
+  }
+};
+
+// The nodes a few steps below the start, in the order the search meets them;
+// one inside the perimeter is a task of its own, since its way down is known.
+void Split(const Perimeter& perimeter, const Code& c, int g, Last last, const Solution& path, int levels,
+           std::vector<Task>* out) {
+  if (levels == 0 || (g > 0 && perimeter.Distance(CanonicalNumber(c)) >= 0)) {
+    out->push_back({c, g, last, path});
+    return;
+  }
+  if (last != AfterStretch)
+    for (const Stretch& s : Stretches.s) {
+      Solution p = path;
+      Push(&p, s);
+      Split(perimeter, Turned(c, s), g + s.cost, AfterStretch, p, levels - 1, out);
+    }
+  if (last != AfterSlide) {
+    Solution p = path;
+    p.moves[p.length++] = Move::Slide;
+    Split(perimeter, Slid(c), g + 1, AfterSlide, p, levels - 1, out);
+  }
+}
+
+
+}  // namespace
+
+bool SearchOptimal(const Tables& t, const Code& start, bool progress, Solution* out, std::uint64_t* nodes,
+                   int threads) {
+  out->length = 0;
+  if (nodes) *nodes = 0;
+  const int h0 = LowerBound(t, start);
+  if (h0 <= t.perimeter->depth) {
+    WalkDown(*t.perimeter, start, h0, out);
+    return true;
+  }
+  std::vector<Task> tasks;
+  Split(*t.perimeter, start, 0, Start, Solution{}, 3, &tasks);
+  const auto began = std::chrono::steady_clock::now();
+  std::uint64_t total = 0;
+  for (int bound = h0; bound <= MaxSolution; ++bound) {
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> found{false};
+    std::mutex lock;
+    auto work = [&] {
+      Worker w{t, bound, found};
+      for (;;) {
+        const std::size_t i = next.fetch_add(1);
+        if (i >= tasks.size() || found.load()) break;
+        const Task& task = tasks[i];
+        w.path = task.path;
+        if (task.g > bound) continue;
+        if (w.Enter(task.code, task.g, task.last)) {
+          std::lock_guard<std::mutex> hold(lock);
+          if (!found.exchange(true)) *out = w.path;
+          break;
+        }
+      }
+      std::lock_guard<std::mutex> hold(lock);
+      total += w.nodes;
+    };
+    std::vector<std::thread> pool;
+    for (int i = 1; i < threads; ++i) pool.emplace_back(work);
+    work();
+    for (auto& p : pool) p.join();
+    if (progress) {
+      const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+      std::fprintf(stderr, "depth %d: %llu nodes, %.0f nodes/s\n", bound, static_cast<unsigned long long>(total),
+                   s > 0 ? total / s : 0.0);
+    }
+    if (found) {
+      if (nodes) *nodes = total;
+      return true;
+    }
+  }
+  if (nodes) *nodes = total;
+  return false;
+}
+
+}  // namespace solver

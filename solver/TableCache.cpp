@@ -1,0 +1,249 @@
+// TableCache.cpp: reading, checking and writing the table files. A file is
+// written beside its final name and renamed into place, so a reader never
+// sees half a file from a writer that was cut off.
+#include "solver/TableCache.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <thread>
+
+namespace solver {
+
+namespace {
+
+constexpr char Magic[8] = {'K', 'L', 'V', 'S', 'O', 'L', 'V', 'T'};
+// Raised whenever the cells, moves or a table's layout change.
+constexpr std::uint32_t Version = 1;
+constexpr std::uint32_t PairKind = 1;
+constexpr std::uint32_t PerimeterKind = 2;
+
+struct Header {
+  char magic[8];
+  std::uint32_t version;
+  std::uint32_t kind;
+  std::uint64_t parameter;
+  std::uint64_t payloadBytes;
+  std::uint64_t checksum;
+};
+
+// FNV-1a over 64-bit words, then over the tail bytes.
+std::uint64_t Checksum(const std::uint8_t* data, std::uint64_t size) {
+  std::uint64_t hash = 14695981039346656037ull;
+  std::uint64_t i = 0;
+  for (; i + 8 <= size; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, data + i, 8);
+    hash = (hash ^ word) * 1099511628211ull;
+  }
+  for (; i < size; ++i) hash = (hash ^ data[i]) * 1099511628211ull;
+  return hash;
+}
+
+bool ReadAll(int fd, void* to, std::uint64_t size) {
+  auto* p = static_cast<char*>(to);
+  while (size > 0) {
+    const ssize_t n = read(fd, p, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    p += n;
+    size -= static_cast<std::uint64_t>(n);
+  }
+  return true;
+}
+
+bool WriteAll(int fd, const void* from, std::uint64_t size) {
+  auto* p = static_cast<const char*>(from);
+  while (size > 0) {
+    const ssize_t n = write(fd, p, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    p += n;
+    size -= static_cast<std::uint64_t>(n);
+  }
+  return true;
+}
+
+bool MakeFolders(const std::string& folder) {
+  for (std::size_t i = 1; i <= folder.size(); ++i)
+    if (i == folder.size() || folder[i] == '/') {
+      const std::string part = folder.substr(0, i);
+      if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    }
+  struct stat st {};
+  return stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string NoteOf(const std::string& what) { return what + ": " + std::strerror(errno); }
+
+// The perimeter's payload: the count of each layer, then the layers' numbers.
+std::vector<std::uint8_t> PerimeterPayload(const std::vector<Layer>& layers) {
+  std::uint64_t words = layers.size();
+  for (const Layer& l : layers) words += l.size();
+  std::vector<std::uint8_t> out(words * 8);
+  std::uint8_t* p = out.data();
+  for (const Layer& l : layers) {
+    const std::uint64_t n = l.size();
+    std::memcpy(p, &n, 8);
+    p += 8;
+  }
+  for (const Layer& l : layers) {
+    std::memcpy(p, l.data(), l.size() * 8);
+    p += l.size() * 8;
+  }
+  return out;
+}
+
+bool LayersOfPayload(const std::vector<std::uint8_t>& payload, int depth, std::vector<Layer>* layers) {
+  const std::uint64_t words = payload.size() / 8;
+  if (payload.size() % 8 != 0 || words < static_cast<std::uint64_t>(depth) + 1) return false;
+  const std::uint8_t* p = payload.data();
+  std::uint64_t total = depth + 1;
+  std::vector<std::uint64_t> counts(depth + 1);
+  for (int d = 0; d <= depth; ++d) {
+    std::memcpy(&counts[d], p + 8 * d, 8);
+    if (counts[d] > words) return false;
+    total += counts[d];
+  }
+  if (total != words) return false;
+  p += 8 * (depth + 1);
+  layers->assign(depth + 1, {});
+  for (int d = 0; d <= depth; ++d) {
+    (*layers)[d].resize(counts[d]);
+    std::memcpy((*layers)[d].data(), p, counts[d] * 8);
+    p += counts[d] * 8;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool LoadTableFile(const std::string& path, std::uint32_t kind, std::uint64_t parameter,
+                   std::vector<std::uint8_t>* payload) {
+  payload->clear();
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = false;
+  struct stat st {};
+  Header h{};
+  if (fstat(fd, &st) == 0 && static_cast<std::uint64_t>(st.st_size) >= sizeof h && ReadAll(fd, &h, sizeof h) &&
+      std::memcmp(h.magic, Magic, sizeof Magic) == 0 && h.version == Version && h.kind == kind &&
+      h.parameter == parameter && h.payloadBytes == static_cast<std::uint64_t>(st.st_size) - sizeof h) {
+    payload->resize(h.payloadBytes);
+    ok = ReadAll(fd, payload->data(), h.payloadBytes) && Checksum(payload->data(), h.payloadBytes) == h.checksum;
+  }
+  close(fd);
+  if (!ok) std::vector<std::uint8_t>().swap(*payload);
+  return ok;
+}
+
+bool SaveTableFile(const std::string& folder, const std::string& name, std::uint32_t kind,
+                   std::uint64_t parameter, const std::vector<std::uint8_t>& payload, std::string* note) {
+  if (!MakeFolders(folder)) {
+    *note = NoteOf("cannot make the cache folder " + folder);
+    return false;
+  }
+  const std::string path = folder + "/" + name;
+  const std::string temp = path + ".part." + std::to_string(getpid());
+  const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    *note = NoteOf("cannot write " + temp);
+    return false;
+  }
+  Header h{};
+  std::memcpy(h.magic, Magic, sizeof Magic);
+  h.version = Version;
+  h.kind = kind;
+  h.parameter = parameter;
+  h.payloadBytes = payload.size();
+  h.checksum = Checksum(payload.data(), payload.size());
+  bool ok = WriteAll(fd, &h, sizeof h) && WriteAll(fd, payload.data(), payload.size());
+  ok = close(fd) == 0 && ok;
+  if (ok && rename(temp.c_str(), path.c_str()) == 0) return true;
+  *note = NoteOf("cannot write " + path);
+  unlink(temp.c_str());
+  return false;
+}
+
+std::string DefaultCacheFolder() {
+  const char* xdg = std::getenv("XDG_CACHE_HOME");
+  if (xdg && xdg[0] == '/') return std::string(xdg) + "/kelvor";
+  const char* home = std::getenv("HOME");
+  if (home && home[0] == '/') return std::string(home) + "/.cache/kelvor";
+  return {};
+}
+
+int BuildThreads() {
+  const unsigned n = std::thread::hardware_concurrency();
+  return n == 0 ? 1 : n > 8 ? 8 : static_cast<int>(n);
+}
+
+std::string PerimeterFileName(int depth) { return "perimeter-" + std::to_string(depth) + ".bin"; }
+
+bool LoadOrBuildPairTable(const std::string& folder, int threads, PairTable* table, TableSource* source,
+                          std::string* note, std::string* error) {
+  note->clear();
+  std::vector<std::uint8_t> payload;
+  if (!folder.empty() && LoadTableFile(folder + "/" + PairTableFileName, PairKind, PairEntries, &payload)) {
+    table->moves.swap(payload);
+    table->deepest = 0;
+    for (std::uint8_t v : table->moves)
+      if (v > table->deepest) table->deepest = v;
+    *source = TableSource::Loaded;
+    return true;
+  }
+  try {
+    double seconds = 0;
+    if (!BuildPairTable(table, threads, &seconds)) {
+      table->moves.clear();
+      *error = "the pattern table's build left entries unreached";
+      return false;
+    }
+  } catch (const std::bad_alloc&) {
+    table->moves.clear();
+    *error = "not enough memory for the pattern table";
+    return false;
+  }
+  *source = TableSource::BuiltNotSaved;
+  if (folder.empty())
+    *note = "no cache folder (neither XDG_CACHE_HOME nor HOME is set)";
+  else if (SaveTableFile(folder, PairTableFileName, PairKind, PairEntries, table->moves, note))
+    *source = TableSource::Built;
+  return true;
+}
+
+bool LoadOrBuildPerimeter(const std::string& folder, int depth, int threads, Perimeter* perimeter,
+                          TableSource* source, std::string* note, std::string* error) {
+  note->clear();
+  try {
+    std::vector<std::uint8_t> payload;
+    std::vector<Layer> layers;
+    const std::string name = PerimeterFileName(depth);
+    if (!folder.empty() && LoadTableFile(folder + "/" + name, PerimeterKind, depth, &payload) &&
+        LayersOfPayload(payload, depth, &layers)) {
+      std::vector<std::uint8_t>().swap(payload);
+      perimeter->Fill(layers);
+      *source = TableSource::Loaded;
+      return true;
+    }
+    BreadthFirst(depth, ~0ull, threads, [&](int, const Layer& l) { layers.push_back(l); });
+    perimeter->Fill(layers);
+    *source = TableSource::BuiltNotSaved;
+    if (folder.empty())
+      *note = "no cache folder (neither XDG_CACHE_HOME nor HOME is set)";
+    else if (SaveTableFile(folder, name, PerimeterKind, depth, PerimeterPayload(layers), note))
+      *source = TableSource::Built;
+  } catch (const std::bad_alloc&) {
+    *perimeter = Perimeter{};
+    *error = "not enough memory for the perimeter table";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace solver

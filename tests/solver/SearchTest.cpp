@@ -1,0 +1,95 @@
+// SearchTest.cpp: the bounds and the optimal search against brute force on
+// every position near solved, and the layer counts of the breadth-first
+// search against the plain one.
+#include <gtest/gtest.h>
+
+#include <unordered_set>
+
+#include "solver/Canonical.h"
+#include "solver/Layers.h"
+#include "tests/solver/BruteForce.h"
+#include "tests/solver/SolverTables.h"
+
+namespace {
+
+constexpr int BruteDepth = 7;
+
+struct Near {
+  std::vector<solver::Position> positions;
+  std::unordered_map<std::string, int> dist;
+  Near() { dist = solvertest::DistancesUpTo(BruteDepth, &positions); }
+};
+
+const Near& NearSolved() {
+  static const Near near;
+  return near;
+}
+
+// The breadth-first layers, 120 positions to each canonical one, count what
+// the plain search counts; and the perimeter knows each position's distance.
+TEST(Search, LayersAndPerimeterMatchThePlainSearch) {
+  const Near& near = NearSolved();
+  std::vector<std::uint64_t> plain(BruteDepth + 1, 0);
+  for (const auto& [key, d] : near.dist) ++plain[d];
+  EXPECT_EQ(plain[0], 240u);
+  std::vector<solver::Layer> layers;
+  solver::BreadthFirst(BruteDepth, ~0ull, 2, [&](int, const solver::Layer& l) { layers.push_back(l); });
+  ASSERT_EQ(layers.size(), plain.size());
+  for (int d = 0; d <= BruteDepth; ++d) EXPECT_EQ(layers[d].size() * solver::Renamings, plain[d]) << "distance " << d;
+
+  solver::Perimeter perimeter;
+  perimeter.Fill(layers);
+  for (const solver::Position& p : near.positions)
+    ASSERT_EQ(perimeter.Distance(solver::CanonicalNumber(solver::Encode(p))), near.dist.at(solvertest::Key(p)));
+  // One layer further out is outside.
+  int outside = 0;
+  for (const solver::Position& p : near.positions)
+    if (near.dist.at(solvertest::Key(p)) == BruteDepth)
+      for (int m = 0; m < solver::MoveCount; ++m) {
+        const solver::Position q = solver::Apply(p, static_cast<solver::Move>(m));
+        if (near.dist.count(solvertest::Key(q))) continue;
+        ASSERT_EQ(perimeter.Distance(solver::CanonicalNumber(solver::Encode(q))), -1);
+        ++outside;
+      }
+  EXPECT_GT(outside, 0);
+}
+
+// The pair bound never exceeds the distance and is 0 on solved positions.
+TEST(Search, PairBoundIsAdmissible) {
+  const solver::PairTable& t = solvertest::TestPairTable();
+  const Near& near = NearSolved();
+  int exact = 0;
+  for (const solver::Position& p : near.positions) {
+    const int d = near.dist.at(solvertest::Key(p));
+    const int h = solver::PairBound(t, solver::Encode(p));
+    ASSERT_LE(h, d);
+    if (d == 0) {
+      ASSERT_EQ(h, 0);
+    }
+    if (h == d) ++exact;
+  }
+  EXPECT_GT(exact, 0);
+}
+
+// With a perimeter of depth 1 the search has to find each way itself: its
+// length is the distance, and the moves end solved. Every position within
+// four moves, and beyond that one of each set of colour renamings (they
+// share their distance and bounds).
+TEST(Search, OptimalLengthIsTheDistance) {
+  const solver::Tables tables = solvertest::TestTables(1);
+  const Near& near = NearSolved();
+  std::unordered_set<std::uint64_t> seen;
+  for (const solver::Position& p : near.positions) {
+    const int d = near.dist.at(solvertest::Key(p));
+    if (d > 4 && !seen.insert(solver::CanonicalNumber(solver::Encode(p))).second) continue;
+    ASSERT_LE(solver::LowerBound(tables, solver::Encode(p)), d);
+    solver::Solution s;
+    ASSERT_TRUE(solver::SearchOptimal(tables, solver::Encode(p), false, &s, nullptr, 1));
+    ASSERT_EQ(s.length, d);
+    solver::Position q = p;
+    for (int i = 0; i < s.length; ++i) q = solver::Apply(q, s.moves[i]);
+    ASSERT_TRUE(solver::IsSolved(q));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,43 @@
+// SolverTables.h: the search tables for the tests. The pattern table is
+// built once into a cache folder in the build tree, which every test process
+// then loads; the perimeter is made small on purpose, so the searches have
+// real work to do on positions near solved.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "solver/Search.h"
+#include "solver/TableCache.h"
+
+namespace solvertest {
+
+inline const std::string& TestCacheFolder() {
+  static const std::string folder = std::string(KELVOR_BINARY_DIR) + "/solver-test-cache";
+  return folder;
+}
+
+inline const solver::PairTable& TestPairTable() {
+  static solver::PairTable table;
+  if (!table.Ready()) {
+    solver::TableSource source;
+    std::string note, error;
+    EXPECT_TRUE(solver::LoadOrBuildPairTable(TestCacheFolder(), 2, &table, &source, &note, &error)) << error;
+  }
+  return table;
+}
+
+// Tables whose perimeter holds only the positions within depth of solved.
+inline solver::Tables TestTables(int depth) {
+  static solver::Perimeter perimeters[8];
+  solver::Perimeter& p = perimeters[depth];
+  if (!p.Ready()) {
+    std::vector<solver::Layer> layers;
+    solver::BreadthFirst(depth, ~0ull, 2, [&](int, const solver::Layer& l) { layers.push_back(l); });
+    p.Fill(layers);
+  }
+  return {&TestPairTable(), &p};
+}
+
+}  // namespace solvertest

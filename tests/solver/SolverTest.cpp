@@ -1,0 +1,85 @@
+// SolverTest.cpp: the solver's entry points on positions the program's own
+// moves made: each solution, played with the program's move functions, ends
+// solved, and the quick one is never shorter than the optimal one.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+
+#include "solver/Solver.h"
+#include "tests/solver/ProgramMoves.h"
+#include "tests/solver/SolverTables.h"
+
+namespace {
+
+using solver::Move;
+
+// Plays the solution on the program's state; true when the program then
+// calls the drum solved, and not before the last move.
+bool ProgramEndsSolved(const solver::Solution& s) {
+  for (int i = 0; i < s.length; ++i) {
+    if (IsSolved() == 1) return false;
+    solvertest::ProgramMove(s.moves[i]);
+  }
+  return IsSolved() == 1;
+}
+
+TEST(Solver, SolutionsPlayedByTheProgramEndSolved) {
+  solver::SolveOptions options;
+  options.cacheFolder = solvertest::TestCacheFolder().c_str();
+  std::mt19937 random(21);
+  for (int round = 0; round < 12; ++round) {
+    const int walk = 10 + 2 * round;
+    solvertest::ProgramReset();
+    for (int i = 0; i < walk; ++i) solvertest::ProgramMove(static_cast<Move>(random() % solver::MoveCount));
+    const solver::Position p = solvertest::ProgramPosition();
+    const int raisedBefore = columnsRaised;
+    int ballSlotBefore[BallCount];
+    std::memcpy(ballSlotBefore, ballSlot, sizeof ballSlot);
+
+    char error[200] = "";
+    solver::Solution optimal, fast;
+    ASSERT_TRUE(solver::SolveOptimal(p, options, &optimal, error, sizeof error)) << error;
+    EXPECT_LE(optimal.length, walk);
+    EXPECT_TRUE(ProgramEndsSolved(optimal)) << "walk " << walk;
+
+    std::memcpy(ballSlot, ballSlotBefore, sizeof ballSlot);
+    columnsRaised = static_cast<unsigned char>(raisedBefore);
+    ASSERT_TRUE(solver::SolveFast(p, options, &fast, error, sizeof error)) << error;
+    EXPECT_GE(fast.length, optimal.length);
+    EXPECT_TRUE(ProgramEndsSolved(fast)) << "walk " << walk;
+  }
+  solvertest::ProgramReset();
+}
+
+TEST(Solver, ImpossiblePositionIsRefusedWithAReason) {
+  solver::SolveOptions options;
+  options.cacheFolder = solvertest::TestCacheFolder().c_str();
+  solver::Position p = solver::StartPosition();
+  p.slot[1] = solver::Empty;  // an empty ring slot
+  char error[200] = "";
+  solver::Solution s;
+  EXPECT_FALSE(solver::SolveOptimal(p, options, &s, error, sizeof error));
+  EXPECT_STRNE(error, "");
+  EXPECT_EQ(s.length, 0);
+  error[0] = 0;
+  EXPECT_FALSE(solver::SolveFast(p, options, &s, error, sizeof error));
+  EXPECT_STRNE(error, "");
+}
+
+TEST(Solver, SolvedPositionNeedsNoMoves) {
+  solver::SolveOptions options;
+  options.cacheFolder = solvertest::TestCacheFolder().c_str();
+  char error[200] = "";
+  solver::Solution s;
+  for (Move first : {Move::Lower, Move::UpperBack}) {
+    // A solved layout other than the start: both rings turned one column.
+    const solver::Position p = solver::Apply(solver::Apply(solver::StartPosition(), first),
+                                             first == Move::Lower ? Move::Upper : Move::LowerBack);
+    ASSERT_TRUE(solver::IsSolved(p));
+    ASSERT_TRUE(solver::SolveOptimal(p, options, &s, error, sizeof error)) << error;
+    EXPECT_EQ(s.length, 0);
+  }
+}
+
+}  // namespace
