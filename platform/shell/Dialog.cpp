@@ -106,17 +106,21 @@ void MakeItems(HWND dialog, HINSTANCE instance, BaseUnits u) {
   }
 }
 
-// Pointer and key input for the owner, its children or the windows it owns
-// (its menu bar, its buttons) is dropped while its modal dialog runs.
-bool BlockedInput(const MSG& msg, HWND owner, HWND dialog) {
-  bool input = (msg.message >= WM_KEYDOWN && msg.message <= WM_SYSKEYUP) ||
-               (msg.message >= WM_MOUSEMOVE && msg.message <= WM_LBUTTONUP);
-  if (!input || !msg.hwnd || !owner) return false;
-  HWND top = TopLevelOf(msg.hwnd);
+// The owner, its children and the windows it owns (its menu bar, its
+// buttons) take no pointer or key input while its modal dialog runs.
+bool Blocked(HWND hwnd, HWND owner, HWND dialog) {
+  if (!hwnd || !owner) return false;
+  HWND top = TopLevelOf(hwnd);
   if (top == dialog) return false;
   for (int hops = 0; top && hops < 16; ++hops, top = GetWindow(top, GW_OWNER))
     if (top == owner) return true;
   return false;
+}
+
+bool BlockedInput(const MSG& msg, HWND owner, HWND dialog) {
+  bool input = (msg.message >= WM_KEYDOWN && msg.message <= WM_SYSKEYUP) ||
+               (msg.message >= WM_MOUSEMOVE && msg.message <= WM_LBUTTONUP);
+  return input && Blocked(msg.hwnd, owner, dialog);
 }
 
 LRESULT CALLBACK DialogWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -183,6 +187,10 @@ INT_PTR DialogBoxIndirectParamW(HINSTANCE instance, const DLGTEMPLATE* dialogTem
     SetForegroundWindow(dialog);
     RefreshTaskbar();
     if (owner) EnableWindow(owner, FALSE);
+    // A control of the owner's that holds the stylus (a menu-bar button
+    // still pressed) would hear nothing more, the dialog's own presses
+    // included: it lets go now.
+    if (Blocked(GetCapture(), owner, dialog)) ReleaseCapture();
   }
 
   MSG msg;

@@ -148,6 +148,17 @@ TEST_F(Robustness, ClosingTheWindowWhileAboutIsOpenEndsTheGame) {
   EXPECT_EQ(r.exitStatus, 0) << r.err;
 }
 
+TEST_F(Robustness, ADialogOpenedWhileTheMenuBarHoldsTheStylusTakesItsTaps) {
+  // Help is still pressed when ctrl+a opens About; its "ok" must still close it.
+  const std::string turn = "drag 5 123 60 123\n";
+  RunResult held = Run({"--headless", "--script",
+                        Script("down 57 307\nkey ctrl+a\ntap \"ok\"\n" + turn + Shot("held.png"), "held.script")});
+  ASSERT_EQ(held.exitStatus, 0) << held.err;
+  RunResult plain = Run({"--headless", "--script", Script(turn + Shot("plain.png"), "plain.script")});
+  ASSERT_EQ(plain.exitStatus, 0) << plain.err;
+  EXPECT_EQ(Picture("held.png"), Picture("plain.png")) << "About stayed open, or Help kept the stylus";
+}
+
 TEST_F(Robustness, AStartWithWorkOnAFolderInUseSaysSoAndDoesNothing) {
   const std::string device = Path("device");
   StartBusyDevice({"--device-root", device});
