@@ -82,7 +82,7 @@ void EndBySignal(int signal) {
 }  // namespace
 
 void CatchEndingSignals() {
-  for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+  for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGPIPE}) {
     struct sigaction previous{};
     if (sigaction(signal, nullptr, &previous) != 0 || previous.sa_handler != SIG_DFL) continue;
     struct sigaction handler{};
@@ -96,7 +96,7 @@ bool MakePrivateFolder(char* folderTemplate) {
   // Blocked while the name is noted, so a signal removes all or nothing.
   sigset_t ending, previous;
   sigemptyset(&ending);
-  for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&ending, signal);
+  for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGPIPE}) sigaddset(&ending, signal);
   sigprocmask(SIG_BLOCK, &ending, &previous);
   bool made = mkdtemp(folderTemplate) != nullptr;
   if (made) {

@@ -1,8 +1,9 @@
 // HostCleanup.h: what a run makes on the host machine and removes however
 // it ends: a headless run's private device folder and the peer socket. A
-// normal exit removes them through exit handlers; SIGTERM, SIGINT and SIGHUP
-// remove them in a handler and end the process by the same signal, which
-// the shell reports as 128 + its number.
+// normal exit removes them through exit handlers; SIGTERM, SIGINT, SIGHUP
+// and SIGPIPE (output into a pipe nobody reads) remove them in a handler
+// and end the process by the same signal, which the shell reports as
+// 128 + its number.
 #pragma once
 
 namespace host {

@@ -247,6 +247,33 @@ TEST_F(Robustness, EndingSignalsRemoveThePrivateFolder) {
   }
 }
 
+TEST_F(Robustness, OutputIntoAPipeNobodyReadsEndsTheRunCleanly) {
+  // The help-viewer line is written at the end, into a pipe whose reading
+  // end is already closed.
+  const std::string tmp = Path("tmp");
+  ASSERT_EQ(mkdir(tmp.c_str(), 0700), 0);
+  const std::string script = Script("tap \"Help\"\n");
+  const std::string kelvor = KelvorPath();
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  close(ends[0]);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    dup2(ends[1], 1);
+    setenv("TMPDIR", tmp.c_str(), 1);
+    setenv(hostnames::clockVariable, "12:00:00.000", 1);
+    execl(kelvor.c_str(), kelvor.c_str(), "--headless", "--script", script.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(ends[1]);
+  Background run;
+  run.pid = child;
+  int status = EndWith(run, 0);  // signal 0: only waits
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGPIPE) << "wait status " << status;
+  EXPECT_EQ(Entries(tmp), "");
+}
+
 TEST_F(Robustness, AScreenshotThatCannotBeWrittenIsFoundBeforeTheScriptPlays) {
   WriteFile(Path("plain-file"), "x");
   const std::string script = Script(Shot("first.png") + "tap 120 150\n");
