@@ -32,10 +32,14 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourc
   if (width <= 0 || height <= 0) return TRUE;
   const std::size_t bytes = sizeof(DWORD) * static_cast<std::size_t>(width);
   // Rows in the order that keeps an overlapping copy on one surface right.
+  DWORD* to = gdi::Row(d, dy) + dx;
+  const DWORD* from = gdi::Row(s, sy) + sx;
   if (d.pixels == s.pixels && dy > sy) {
-    for (int row = height - 1; row >= 0; --row) std::memmove(gdi::Row(d, dy + row) + dx, gdi::Row(s, sy + row) + sx, bytes);
+    to += static_cast<std::ptrdiff_t>(height - 1) * d.pitch;
+    from += static_cast<std::ptrdiff_t>(height - 1) * s.pitch;
+    for (int row = 0; row < height; ++row, to -= d.pitch, from -= s.pitch) std::memmove(to, from, bytes);
   } else {
-    for (int row = 0; row < height; ++row) std::memmove(gdi::Row(d, dy + row) + dx, gdi::Row(s, sy + row) + sx, bytes);
+    for (int row = 0; row < height; ++row, to += d.pitch, from += s.pitch) std::memmove(to, from, bytes);
   }
   return TRUE;
 }

@@ -158,12 +158,13 @@ BOOL Ellipse(HDC hdc, int left, int top, int right, int bottom) {
   if (table && outline && fill && pen.keep == 0 && brush.keep == 0 && left >= t.clip.left && right <= t.clip.right) {
     // The usual ball: copied pen and brush, the box within the clip's
     // columns, so no run needs cutting.
+    const gdi::Store penStore(pen.flip), brushStore(brush.flip);
     for (int y = y0; y < y1; ++y, row += t.pitch) {
       const StoredParts& p = table->rows[y - top];
       DWORD* r = row + left;
-      gdi::FillPixels(r + p.left, p.in0 - p.left, pen.flip);
-      gdi::FillPixels(r + p.in0, p.in1 - p.in0, brush.flip);
-      gdi::FillPixels(r + p.in1, p.right - p.in1, pen.flip);
+      gdi::TwiceSafeRun(r + p.left, p.in0 - p.left, penStore);
+      gdi::TwiceSafeRun(r + p.in0, p.in1 - p.in0, brushStore);
+      gdi::TwiceSafeRun(r + p.in1, p.right - p.in1, penStore);
     }
     return TRUE;
   }

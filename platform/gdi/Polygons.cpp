@@ -90,6 +90,9 @@ void FillPolygon(const gdi::Target& t, const POINT* p, int count, int top, int b
     for (; j > 0 && edges[byTop[j - 1]].top > edge.top; --j) byTop[j] = byTop[j - 1];
     byTop[j] = n++;
   }
+  // The discs' R2_MERGEPEN fills: one OR a block, its colour made once.
+  const bool merge = brush.keep == (~brush.flip & 0x00FFFFFF);
+  const gdi::Or orBrush(brush.flip);
   int active[pointCapacity];
   int activeCount = 0, next = 0;
   int xs[pointCapacity];
@@ -121,7 +124,9 @@ void FillPolygon(const gdi::Target& t, const POINT* p, int count, int top, int b
       int x0 = xs[i], x1 = xs[i + 1];
       if (x0 < t.clip.left) x0 = t.clip.left;
       if (x1 > t.clip.right) x1 = t.clip.right;
-      gdi::MixSpan(row, x0, x1, brush);
+      if (x0 >= x1) continue;
+      if (merge) gdi::TwiceSafeRun(row + x0, x1 - x0, orBrush);
+      else gdi::MixSpan(row, x0, x1, brush);
     }
   }
 }

@@ -89,17 +89,17 @@ inline void TwiceSafeRun(DWORD* p, int n, Op op) {
   }
 }
 
+// A colour to store, as a pixel and as a block; made once for many runs.
+struct Store {
+  PixelBlock b;
+  DWORD v;
+  explicit Store(DWORD colour) : b{colour, colour, colour, colour}, v(colour) {}
+  void operator()(PixelBlock& q) const { q = b; }
+  void operator()(DWORD& q) const { q = v; }
+};
+
 // n pixels from p set to v.
-inline void FillPixels(DWORD* p, int n, DWORD v) {
-  const PixelBlock b = {v, v, v, v};
-  struct Store {
-    PixelBlock b;
-    DWORD v;
-    void operator()(PixelBlock& q) const { q = b; }
-    void operator()(DWORD& q) const { q = v; }
-  };
-  TwiceSafeRun(p, n, Store{b, v});
-}
+inline void FillPixels(DWORD* p, int n, DWORD v) { TwiceSafeRun(p, n, Store(v)); }
 
 // n pixels from p mixed: (D & keep) ^ flip, four a step.
 inline void MixRun(DWORD* p, int n, Mix mix) {
@@ -119,16 +119,15 @@ inline void MixRun(DWORD* p, int n, Mix mix) {
 
 // R2_MERGEPEN's mix, keep equal to ~flip, is D | flip (the top byte is zero
 // either way), which may overlap itself.
-inline void MergeRun(DWORD* p, int n, DWORD v) {
-  const PixelBlock b = {v, v, v, v};
-  struct Or {
-    PixelBlock b;
-    DWORD v;
-    void operator()(PixelBlock& q) const { q |= b; }
-    void operator()(DWORD& q) const { q |= v; }
-  };
-  TwiceSafeRun(p, n, Or{b, v});
-}
+struct Or {
+  PixelBlock b;
+  DWORD v;
+  explicit Or(DWORD colour) : b{colour, colour, colour, colour}, v(colour) {}
+  void operator()(PixelBlock& q) const { q |= b; }
+  void operator()(DWORD& q) const { q |= v; }
+};
+
+inline void MergeRun(DWORD* p, int n, DWORD v) { TwiceSafeRun(p, n, Or(v)); }
 
 inline void MixPixels(DWORD* p, int n, Mix mix) {
   if (mix.keep == (~mix.flip & 0x00FFFFFF)) MergeRun(p, n, mix.flip);
@@ -161,7 +160,12 @@ inline void MixBox(const Target& t, int x0, int y0, int x1, int y1, Mix mix) {
   if (y1 > t.clip.bottom) y1 = t.clip.bottom;
   if (x0 >= x1 || y0 >= y1 || ChangesNothing(mix)) return;
   DWORD* row = Row(t, y0);
-  for (int y = y0; y < y1; ++y, row += t.pitch) MixSpan(row, x0, x1, mix);
+  if (mix.keep == 0) {
+    const Store store(mix.flip);
+    for (int y = y0; y < y1; ++y, row += t.pitch) TwiceSafeRun(row + x0, x1 - x0, store);
+    return;
+  }
+  for (int y = y0; y < y1; ++y, row += t.pitch) MixPixels(row + x0, x1 - x0, mix);
 }
 
 inline bool InClip(const Target& t, int x, int y) {

@@ -29,10 +29,10 @@ void Walk(const Target& t, int x, int y, int dx, int dy, int sx, int sy, int ste
   const std::ptrdiff_t rowStep = sy * static_cast<std::ptrdiff_t>(t.pitch);
   const std::ptrdiff_t majorStep = xMajor ? sx : rowStep, minorStep = xMajor ? rowStep : sx;
   DWORD* p = Row(t, y) + x;
-  for (int i = 0;;) {
+  for (;;) {
     if (copy) *p = mix.flip;
     else *p = (*p & mix.keep) ^ mix.flip;
-    if (++i == steps) break;
+    if (--steps == 0) break;
     p += majorStep;
     error -= minor;
     if (error < 0) {
@@ -92,6 +92,24 @@ BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom) {
   // bottom rows whole, the columns between them, the fill inside.
   gdi::MixBox(t, left, top, right, top + 1, pen);
   if (bottom - 1 > top) gdi::MixBox(t, left, bottom - 1, right, bottom, pen);
+  if (fill && pen.keep == 0 && brush.keep == 0) {
+    // Both copied: each row between takes its outline pixels and its fill
+    // in one pass.
+    const int y0 = top + 1 > t.clip.top ? top + 1 : t.clip.top;
+    const int y1 = bottom - 1 < t.clip.bottom ? bottom - 1 : t.clip.bottom;
+    const bool leftShows = left >= t.clip.left && left < t.clip.right;
+    const bool rightShows = right - 1 > left && right - 1 >= t.clip.left && right - 1 < t.clip.right;
+    const int x0 = left + 1 > t.clip.left ? left + 1 : t.clip.left;
+    const int x1 = right - 1 < t.clip.right ? right - 1 : t.clip.right;
+    DWORD* row = y0 < y1 ? gdi::Row(t, y0) : nullptr;
+    const gdi::Store store(brush.flip);
+    for (int y = y0; y < y1; ++y, row += t.pitch) {
+      if (leftShows) row[left] = pen.flip;
+      if (rightShows) row[right - 1] = pen.flip;
+      if (x0 < x1) gdi::TwiceSafeRun(row + x0, x1 - x0, store);
+    }
+    return TRUE;
+  }
   gdi::MixBox(t, left, top + 1, left + 1, bottom - 1, pen);
   if (right - 1 > left) gdi::MixBox(t, right - 1, top + 1, right, bottom - 1, pen);
   if (fill) gdi::MixBox(t, left + 1, top + 1, right - 1, bottom - 1, brush);

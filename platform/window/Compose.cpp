@@ -81,28 +81,45 @@ RECT Damaged() {
 }
 
 // Rows of d that no top-level window covers from side to side show the
-// desktop; the windows are then copied bottom-up.
-void ComposeArea(const RECT& d) {
+// desktop.
+void ShowDesktop(const RECT& d) {
   bool covered[DeviceScreenHeight] = {};
   for (int i = 0; i < layoutCount; ++i) {
     const RECT& r = layout[i].shown;
     if (!layout[i].topLevel || r.left > d.left || r.right < d.right) continue;
-    for (int y = r.top; y < r.bottom; ++y) covered[y] = true;
+    const int y0 = r.top > d.top ? r.top : d.top, y1 = r.bottom < d.bottom ? r.bottom : d.bottom;
+    for (int y = y0; y < y1; ++y) covered[y] = true;
   }
   for (int y = d.top; y < d.bottom; ++y) {
     if (covered[y]) continue;
     DWORD* row = screen + y * DeviceScreenWidth + d.left;
     for (int x = d.left; x < d.right; ++x) *row++ = DesktopColour;
   }
+}
+
+// Every shown window's part of d, bottom-up.
+void CopyWindows(const RECT& d) {
   for (int i = 0; i < layoutCount; ++i) {
     const Placement& p = layout[i];
     const RECT r = RectIntersect(p.shown, d);
     if (RectEmpty(r)) continue;
     const std::size_t bytes = sizeof(DWORD) * static_cast<std::size_t>(r.right - r.left);
-    for (int y = r.top; y < r.bottom; ++y)
-      std::memcpy(screen + y * DeviceScreenWidth + r.left, p.pixels + (y - p.origin.y) * p.pitch + (r.left - p.origin.x),
-                  bytes);
+    DWORD* to = screen + r.top * DeviceScreenWidth + r.left;
+    const DWORD* from = p.pixels + (r.top - p.origin.y) * p.pitch + (r.left - p.origin.x);
+    for (int y = r.top; y < r.bottom; ++y, to += DeviceScreenWidth, from += p.pitch) std::memcpy(to, from, bytes);
   }
+}
+
+// The desktop where no top-level window covers d, then the windows
+// bottom-up.
+void ComposeArea(const RECT& d) {
+  bool whole = false;
+  for (int i = 0; i < layoutCount && !whole; ++i) {
+    const RECT& r = layout[i].shown;
+    whole = layout[i].topLevel && r.left <= d.left && r.top <= d.top && r.right >= d.right && r.bottom >= d.bottom;
+  }
+  if (!whole) ShowDesktop(d);
+  CopyWindows(d);
 }
 
 }  // namespace
