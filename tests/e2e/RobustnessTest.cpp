@@ -300,6 +300,20 @@ TEST_F(Robustness, AScreenshotThatCannotBeWrittenIsFoundBeforeTheScriptPlays) {
   EXPECT_EQ(r.exitStatus, 1);
   EXPECT_EQ(r.err, shot + ":2: cannot write the shot " + folder + "/missing/a.png: No such file or directory\n");
   EXPECT_EQ(Entries(tmp), "");
+  // A named pipe nobody reads: refused at once rather than waited on.
+  ASSERT_EQ(mkfifo(Path("pipe.png").c_str(), 0600), 0);
+  RunSpec quick = Spec({"--headless", "--screenshot", "pipe.png"}, {"XDG_RUNTIME_DIR=" + runtime});
+  quick.timeoutMs = 10000;
+  r = RunKelvor(quick);
+  EXPECT_FALSE(r.timedOut);
+  EXPECT_EQ(r.exitStatus, 1);
+  EXPECT_EQ(r.err, "kelvor: cannot write the screenshot pipe.png: No such device or address\n");
+  const std::string toPipe = Script("shot " + Path("pipe.png") + "\n", "pipe.script");
+  quick.args = {"--headless", "--script", toPipe};
+  r = RunKelvor(quick);
+  EXPECT_FALSE(r.timedOut);
+  EXPECT_EQ(r.exitStatus, 1);
+  EXPECT_EQ(r.err, toPipe + ":1: cannot write the shot " + Path("pipe.png") + ": No such device or address\n");
   // A screenshot that can be written is neither made nor changed by the
   // check: here the run fails just after it.
   WriteFile(Path("old.png"), "old");

@@ -26,8 +26,17 @@ bool SaveScreenPng(const char* path) {
     rgb[i * 3 + 1] = static_cast<BYTE>(pixel >> 8);
     rgb[i * 3 + 2] = static_cast<BYTE>(pixel >> 16);
   }
-  FILE* file = std::fopen(path, "wb");
-  if (!file) return false;
+  // Opened without waiting: a named pipe nobody reads would block the run
+  // for ever. Once open, writes wait as usual.
+  int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  FILE* file = fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0 ? fdopen(fd, "wb") : nullptr;
+  if (!file) {
+    int error = errno;
+    close(fd);
+    errno = error;
+    return false;
+  }
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   image.width = DeviceScreenWidth;
