@@ -1,7 +1,8 @@
-// RobustnessTest.cpp: the hosts when things go wrong from outside: scripts
-// that outlive the program, runs that cannot do what they were given, bad
-// paths and environments, signals. Each ends with one line and its status,
-// and leaves nothing behind.
+// RobustnessTest.cpp: the game on its hosts when things go wrong from
+// outside: scripts that outlive the program, runs that cannot do what they
+// were given, bad paths, pictures and environments, signals, second presses
+// and covered captions. Each ends with one line and its status, and leaves
+// nothing behind.
 #include <dirent.h>
 #include <string.h>
 #include <signal.h>
@@ -335,7 +336,8 @@ std::string FolderOfLength(const std::string& base, size_t length) {
   std::string path = base;
   while (path.size() < length) {
     size_t part = std::min<size_t>(200, length - path.size() - 1);
-    if (length - path.size() - 1 - part == 1) --part;  // no one-byte tail: it would need a slash and nothing
+    // Never leave one byte for the last part: it would be a slash and no name.
+    if (length - path.size() - 1 - part == 1) --part;
     path += "/" + std::string(part, 'p');
     mkdir(path.c_str(), 0700);
   }
