@@ -159,12 +159,11 @@ BOOL Ellipse(HDC hdc, int left, int top, int right, int bottom) {
     // The usual ball: copied pen and brush, the box within the clip's
     // columns, so no run needs cutting.
     const gdi::Store penStore(pen.flip), brushStore(brush.flip);
-    for (int y = y0; y < y1; ++y, row += t.pitch) {
-      const StoredParts& p = table->rows[y - top];
-      DWORD* r = row + left;
-      gdi::TwiceSafeRun(r + p.left, p.in0 - p.left, penStore);
-      gdi::TwiceSafeRun(r + p.in0, p.in1 - p.in0, brushStore);
-      gdi::TwiceSafeRun(r + p.in1, p.right - p.in1, penStore);
+    const StoredParts* p = table->rows + (y0 - top);
+    for (DWORD* r = row + left; p != table->rows + (y1 - top); ++p, r += t.pitch) {
+      gdi::TwiceSafeRun(r + p->left, p->in0 - p->left, penStore);
+      gdi::TwiceSafeRun(r + p->in0, p->in1 - p->in0, brushStore);
+      gdi::TwiceSafeRun(r + p->in1, p->right - p->in1, penStore);
     }
     return TRUE;
   }

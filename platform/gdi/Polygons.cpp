@@ -96,9 +96,14 @@ void FillPolygon(const gdi::Target& t, const POINT* p, int count, int top, int b
   int active[pointCapacity];
   int activeCount = 0, next = 0;
   int xs[pointCapacity];
+  constexpr int never = 0x7FFFFFFF;
+  int nextTop = n > 0 ? edges[byTop[0]].top : never;
   DWORD* row = gdi::Row(t, y0);
   for (int y = y0; y < y1; ++y, row += t.pitch) {
-    while (next < n && edges[byTop[next]].top == y) active[activeCount++] = byTop[next++];
+    while (y == nextTop) {
+      active[activeCount++] = byTop[next++];
+      nextTop = next < n ? edges[byTop[next]].top : never;
+    }
     // This row's crossings; each edge then steps down to the next row.
     int crossings = 0;
     for (int i = 0; i < activeCount;) {
