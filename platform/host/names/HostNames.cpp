@@ -6,5 +6,5 @@ const char clockVariable[] = "KELVOR_CLOCK";
 const char dataFolder[] = "kelvor";
 const char socketPrefix[] = "kelvor-device-";
 const char programName[] = "kelvor";
-const char version[] = KELVOR_VERSION;
+const char version[] = RELEASE_VERSION;
 }  // namespace hostnames
