@@ -20,7 +20,7 @@ Layer NextLayer(const Layer& previous, const Layer& current, int threads) {
   auto work = [&](int t) {
     Layer& out = runs[t];
     const std::size_t from = current.size() * t / threads, to = current.size() * (t + 1) / threads;
-    out.reserve((to - from) * 3);
+    out.reserve((to - from) * MoveCount);
     for (std::size_t i = from; i < to; ++i) {
       const Code c = FromCanonicalNumber(current[i]);
       for (int m = 0; m < MoveCount; ++m) out.push_back(CanonicalNumber(ApplyMove(c, static_cast<Move>(m))));

@@ -1,4 +1,4 @@
-// Perimeter.cpp: filling the perimeter's open-addressing table (at most half
+// Perimeter.cpp: filling the perimeter's open-addressing table (at most 70%
 // full, linear probing) from the breadth-first layers.
 #include "solver/Perimeter.h"
 
@@ -8,7 +8,7 @@ void Perimeter::Fill(const std::vector<Layer>& layers) {
   std::uint64_t total = 0;
   for (const Layer& l : layers) total += l.size();
   std::uint64_t size = 1024;
-  while (size < 2 * total) size <<= 1;
+  while (size * 7 < total * 10) size <<= 1;
   slots.assign(size, Free);
   counts.clear();
   const std::uint64_t mask = size - 1;

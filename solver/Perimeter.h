@@ -30,6 +30,8 @@ struct Perimeter {
     }
   }
 
+  void Prefetch(std::uint64_t number) const { __builtin_prefetch(&slots[Hash(number) & (slots.size() - 1)]); }
+
   static std::uint64_t Hash(std::uint64_t n) { return (n * 0x9E3779B97F4A7C15ull) >> 20; }
 
   // Sizes the table for the given layers and puts them in.

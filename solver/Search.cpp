@@ -92,34 +92,33 @@ struct Worker {
   std::uint64_t nodes = 0;
   Solution path{};
 
-  // Within the bound from d, with g spent? Checks the pair values one by one
-  // and stops at the first that is over; exact within the perimeter.
-  // Sets exact to the perimeter distance when d lies inside it.
-  bool Fits(const Code& d, int g, int* exact) const {
-    const int room = bound - g;
+  // Whether a child with room moves left can lie on a way within the bound.
+  // Room within the perimeter's depth: only a perimeter position, at most
+  // room from solved, can; its number is looked up (exact then holds its
+  // distance). More room: the pair values are checked one by one, stopping
+  // at the first that is over; none is over once room reaches the table's
+  // deepest value.
+  bool Fits(const Code& d, int room, std::uint64_t number, int* exact) const {
+    *exact = -1;
+    if (room <= tables.perimeter->depth) {
+      *exact = tables.perimeter->Distance(number);
+      return *exact >= 0 && *exact <= room;
+    }
+    if (room >= tables.pairs->deepest) return true;
     const PairTable& t = *tables.pairs;
-    int h = 0;
     for (int a = 0; a < ColourCount; ++a) {
       const std::uint64_t rowBase =
           (static_cast<std::uint64_t>(d.raised) * FourOf23 + RankFour(d.colour[a])) * FourOf19;
-      for (int b = a + 1; b < ColourCount; ++b) {
-        const int v = t.At(rowBase + RankFourWithout(d.colour[b], d.colour[a]));
-        if (v > room) return false;
-        if (v > h) h = v;
-      }
+      for (int b = a + 1; b < ColourCount; ++b)
+        if (t.At(rowBase + RankFourWithout(d.colour[b], d.colour[a])) > room) return false;
     }
-    *exact = -1;
-    const int depth = tables.perimeter->depth;
-    if (h > depth) return true;
-    *exact = tables.perimeter->Distance(CanonicalNumber(d));
-    if (*exact >= 0) return *exact <= room;
-    return depth + 1 <= room;
+    return true;
   }
 
   // True when the path now ends solved.
-  bool Enter(const Code& d, int g, Last last) {
+  bool Enter(const Code& d, int g, std::uint64_t number, Last last) {
     int exact;
-    if (!Fits(d, g, &exact)) return false;
+    if (!Fits(d, bound - g, number, &exact)) return false;
     if (exact >= 0) {
       WalkDown(*tables.perimeter, d, exact, &path);
       return true;
@@ -129,19 +128,38 @@ struct Worker {
 
   bool Dfs(const Code& c, int g, Last last) {
     if ((++nodes & 1023) == 0 && stop.load(std::memory_order_relaxed)) return false;
-    if (last != AfterStretch) {
-      for (const Stretch& s : Stretches.s) {
+    // The children first, with the perimeter slots of those that will be
+    // looked up fetched ahead, so the lookups overlap.
+    struct Child {
+      Code code;
+      int cost;
+      int stretch;  // -1 for the slide
+      std::uint64_t number;
+    };
+    Child children[25];
+    int count = 0;
+    const int depth = tables.perimeter->depth;
+    if (last != AfterStretch)
+      for (int i = 0; i < 24; ++i) {
+        const Stretch& s = Stretches.s[i];
         if (g + s.cost > bound) break;  // cheapest first: the rest cost more
-        const int before = path.length;
-        Push(&path, s);
-        if (Enter(Turned(c, s), g + s.cost, AfterStretch)) return true;
-        path.length = before;
+        children[count++] = {Turned(c, s), s.cost, i, 0};
       }
-    }
-    if (last != AfterSlide && g + 1 <= bound) {
-      path.moves[path.length++] = Move::Slide;
-      if (Enter(Slid(c), g + 1, AfterSlide)) return true;
-      --path.length;
+    if (last != AfterSlide && g + 1 <= bound) children[count++] = {Slid(c), 1, -1, 0};
+    for (int i = 0; i < count; ++i)
+      if (bound - g - children[i].cost <= depth) {
+        children[i].number = CanonicalNumber(children[i].code);
+        tables.perimeter->Prefetch(children[i].number);
+      }
+    for (int i = 0; i < count; ++i) {
+      const Child& ch = children[i];
+      const int before = path.length;
+      if (ch.stretch >= 0)
+        Push(&path, Stretches.s[ch.stretch]);
+      else
+        path.moves[path.length++] = Move::Slide;
+      if (Enter(ch.code, g + ch.cost, ch.number, ch.stretch >= 0 ? AfterStretch : AfterSlide)) return true;
+      path.length = before;
     }
     return false;
   }
@@ -196,7 +214,7 @@ bool SearchOptimal(const Tables& t, const Code& start, bool progress, Solution* 
         const Task& task = tasks[i];
         w.path = task.path;
         if (task.g > bound) continue;
-        if (w.Enter(task.code, task.g, task.last)) {
+        if (w.Enter(task.code, task.g, CanonicalNumber(task.code), task.last)) {
           std::lock_guard<std::mutex> hold(lock);
           if (!found.exchange(true)) *out = w.path;
           break;

@@ -14,9 +14,13 @@
 
 namespace solver {
 
-// Depth of the shared perimeter: all positions within it, about 1.7 * 10^7
-// up to colour names, fill a 256 MB table.
-constexpr int PerimeterDepth = 16;
+// Depth of the shared perimeter: all positions within it, about 4.6 * 10^7
+// up to colour names, fill a 512 MB table.
+constexpr int PerimeterDepth = 17;
+
+// Another depth for the shared perimeter, for tests that want it built in
+// a moment; only before the first use of the shared tables.
+void SetSharedPerimeterDepth(int depth);
 
 struct Tables {
   const PairTable* pairs;

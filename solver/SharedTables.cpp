@@ -21,7 +21,11 @@ double Since(std::chrono::steady_clock::time_point t) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
 }
 
+int sharedDepth = PerimeterDepth;
+
 }  // namespace
+
+void SetSharedPerimeterDepth(int depth) { sharedDepth = depth; }
 
 const Tables* SharedTables(const SolveOptions& o, std::string* error) {
   static std::mutex lock;
@@ -39,7 +43,7 @@ const Tables* SharedTables(const SolveOptions& o, std::string* error) {
     Report(o.progress, "pattern table", source, note, Since(start));
   }
   start = std::chrono::steady_clock::now();
-  if (!LoadOrBuildPerimeter(folder, PerimeterDepth, BuildThreads(), &perimeter, &source, &note, error))
+  if (!LoadOrBuildPerimeter(folder, sharedDepth, BuildThreads(), &perimeter, &source, &note, error))
     return nullptr;
   Report(o.progress, "perimeter table", source, note, Since(start));
   return &tables;

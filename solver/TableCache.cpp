@@ -4,6 +4,7 @@
 #include "solver/TableCache.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -121,6 +122,27 @@ bool LayersOfPayload(const std::vector<std::uint8_t>& payload, int depth, std::v
   return true;
 }
 
+// Held while one table is loaded or built, so that processes starting
+// together build it once: the others wait, then load the file.
+class FolderLock {
+ public:
+  explicit FolderLock(const std::string& folder) {
+    if (folder.empty() || !MakeFolders(folder)) return;
+    fd_ = open((folder + "/.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd_ >= 0)
+      while (flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+      }
+  }
+  ~FolderLock() {
+    if (fd_ >= 0) close(fd_);
+  }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+ private:
+  int fd_ = -1;
+};
+
 }  // namespace
 
 bool LoadTableFile(const std::string& path, std::uint32_t kind, std::uint64_t parameter,
@@ -188,6 +210,7 @@ std::string PerimeterFileName(int depth) { return "perimeter-" + std::to_string(
 bool LoadOrBuildPairTable(const std::string& folder, int threads, PairTable* table, TableSource* source,
                           std::string* note, std::string* error) {
   note->clear();
+  FolderLock hold(folder);
   std::vector<std::uint8_t> payload;
   if (!folder.empty() && LoadTableFile(folder + "/" + PairTableFileName, PairKind, PairEntries, &payload)) {
     table->moves.swap(payload);
@@ -220,6 +243,7 @@ bool LoadOrBuildPairTable(const std::string& folder, int threads, PairTable* tab
 bool LoadOrBuildPerimeter(const std::string& folder, int depth, int threads, Perimeter* perimeter,
                           TableSource* source, std::string* note, std::string* error) {
   note->clear();
+  FolderLock hold(folder);
   try {
     std::vector<std::uint8_t> payload;
     std::vector<Layer> layers;

@@ -58,9 +58,10 @@ TEST_F(Cache, BuiltOnceThenLoaded) {
   EXPECT_EQ(Load(&loaded), TableSource::Loaded);
   EXPECT_EQ(loaded.counts, built.counts);
   EXPECT_EQ(loaded.slots, built.slots);
-  // Only the finished file is left behind.
+  // Only the finished file is left behind (beside the folder's lock).
   int files = 0;
-  for (const auto& entry : fs::directory_iterator(folder)) files += entry.is_regular_file();
+  for (const auto& entry : fs::directory_iterator(folder))
+    files += entry.is_regular_file() && entry.path().filename() != ".lock";
   EXPECT_EQ(files, 1);
 }
 

@@ -14,6 +14,16 @@ namespace {
 
 using solver::Move;
 
+// The entry points with the shared tables, their perimeter kept small so
+// the test process builds it in a moment.
+solver::SolveOptions TestOptions() {
+  static const bool once = (solver::SetSharedPerimeterDepth(12), true);
+  (void)once;
+  solver::SolveOptions options;
+  options.cacheFolder = solvertest::TestCacheFolder().c_str();
+  return options;
+}
+
 // Plays the solution on the program's state; true when the program then
 // calls the drum solved, and not before the last move.
 bool ProgramEndsSolved(const solver::Solution& s) {
@@ -25,8 +35,7 @@ bool ProgramEndsSolved(const solver::Solution& s) {
 }
 
 TEST(Solver, SolutionsPlayedByTheProgramEndSolved) {
-  solver::SolveOptions options;
-  options.cacheFolder = solvertest::TestCacheFolder().c_str();
+  const solver::SolveOptions options = TestOptions();
   std::mt19937 random(21);
   for (int round = 0; round < 12; ++round) {
     const int walk = 10 + 2 * round;
@@ -53,8 +62,7 @@ TEST(Solver, SolutionsPlayedByTheProgramEndSolved) {
 }
 
 TEST(Solver, ImpossiblePositionIsRefusedWithAReason) {
-  solver::SolveOptions options;
-  options.cacheFolder = solvertest::TestCacheFolder().c_str();
+  const solver::SolveOptions options = TestOptions();
   solver::Position p = solver::StartPosition();
   p.slot[1] = solver::Empty;  // an empty ring slot
   char error[200] = "";
@@ -68,8 +76,7 @@ TEST(Solver, ImpossiblePositionIsRefusedWithAReason) {
 }
 
 TEST(Solver, SolvedPositionNeedsNoMoves) {
-  solver::SolveOptions options;
-  options.cacheFolder = solvertest::TestCacheFolder().c_str();
+  const solver::SolveOptions options = TestOptions();
   char error[200] = "";
   solver::Solution s;
   for (Move first : {Move::Lower, Move::UpperBack}) {
