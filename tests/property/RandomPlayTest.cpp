@@ -2,6 +2,8 @@
 // played through the device in this process, each from the state right after
 // start-up; after every input the invariants of PlayInvariants.h must hold,
 // nothing may have been allocated on the heap, and nothing may crash or hang.
+// At its end the game must still answer: About and pop-ups close, and a drag
+// beside the drum turns the view.
 //
 // Each sequence runs in a child forked at the first idle call, so every one
 // starts from the same fresh game and a crash or a quit ends only its own
@@ -193,11 +195,6 @@ void Key() {
 }
 
 void NextInput() {
-  if (hasPending) {
-    hasPending = false;
-    Push(pending);
-    return;
-  }
   int x, y;
   int roll = rng.Below(100);
   if (roll < 22) {
@@ -241,12 +238,66 @@ void CheckState() {
   if (heapcount::Allocations() != allocationsAtStart) Fail("the heap was used after start-up (call stack above)");
 }
 
+// After the random inputs, whatever they left behind, a player can always
+// go on: focus back, the stylus lifted, About closed with "ok", a pop-up
+// closed by a tap beside it, and then a drag beside the drum must turn the
+// view. One input a call; true once the check is over.
+int recoveryStep;
+int aboutTaps;
+float pitchBefore;
+
+bool Recover() {
+  const int x = 3;  // left of the drum in every view and screen mode
+  POINT ok{};
+  static const WCHAR okText[] = {'o', 'k', 0};
+  switch (recoveryStep++) {
+    case 0: Push({device::InputKind::Activate, 0, 0, 0, 0}); return false;
+    case 1: Push({device::InputKind::StylusUp, lastX, lastY, 0, 0}); return false;
+    case 2:
+      if (device::FindCaption(okText, &ok)) {
+        if (++aboutTaps > 3) Fail("\"ok\" is still shown after three taps");
+        Push({device::InputKind::StylusDown, ok.x, ok.y, 0, 0});
+        pending = {device::InputKind::StylusUp, ok.x, ok.y, 0, 0};
+        hasPending = true;
+        recoveryStep = 2;  // look again once it is released
+        return false;
+      }
+      Push({device::InputKind::StylusDown, x, 150, 0, 0});
+      return false;
+    case 3: Push({device::InputKind::StylusUp, x, 150, 0, 0}); return false;
+    case 4:
+      pitchBefore = puzzleGame.viewPitch;
+      Push({device::InputKind::StylusDown, x, 190, 0, 0});
+      return false;
+    case 5: Push({device::InputKind::StylusMove, x, 150, 0, 0}); return false;
+    case 6: Push({device::InputKind::StylusUp, x, 150, 0, 0}); return false;
+    default: {
+      float expected = static_cast<float>((static_cast<int>(pitchBefore) + 40) % 360);
+      if (puzzleGame.viewPitch != expected) {
+        char why[160];
+        std::snprintf(why, sizeof why, "afterwards a drag 40 pixels up beside the drum left the pitch at %g, not %g",
+                      static_cast<double>(puzzleGame.viewPitch), static_cast<double>(expected));
+        Fail(why);
+      }
+      return true;
+    }
+  }
+}
+
 void PlayStep() {
   CheckState();
-  if (stepsLeft <= 0 && !hasPending) _exit(0);
-  --stepsLeft;
   ++stepNumber;
-  NextInput();
+  if (hasPending) {
+    hasPending = false;
+    Push(pending);
+    return;
+  }
+  if (stepsLeft > 0) {
+    --stepsLeft;
+    NextInput();
+    return;
+  }
+  if (Recover()) _exit(0);
 }
 
 // ---- The sequences, from the parent ----
