@@ -91,7 +91,8 @@ int main() {
     std::fprintf(stderr, "%s: ?clock=%s is not a time HH:MM:SS.mmm\n", hostnames::programName, badClock);
     return 2;
   }
-  // Memory storage (the module's own file system): rmlog.txt lands here.
+  // Storage in memory (the module's own file system): the program's files
+  // land here and last as long as the page.
   mkdir(StorageFolder, 0700);
   device::DeviceConfig config{};
   config.storageFolder = StorageFolder;
