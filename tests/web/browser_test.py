@@ -2,7 +2,7 @@
 """browser_test.py: the browser build in a real headless Chromium.
 
 Serves the page folder on 127.0.0.1, plays the scripts of scripts/ into the
-page as a person would (mouse or touch through Chromium's input, keys with
+page as a person would (mouse, pen or touch through Chromium's input, keys with
 modifiers) and compares the canvas after every `shot` and at the end with
 what the headless host paints for the same script, pixel for pixel. Also:
 an idle page makes no calls into the module, the help page opens in a new
@@ -168,7 +168,9 @@ class Page:
     def __init__(self, driver, url):
         self.driver = driver
         self.url = url
-        self.touch = False
+        self.pointer = "mouse"      # or "pen", "touch"
+        self.second_finger = False  # touch: a second finger rests and wanders while one drags
+        self.wander = 0
 
     def cdp(self, command, **params):
         return self.driver.execute_cdp_cmd(command, params)
@@ -193,15 +195,33 @@ class Page:
 
     def stylus(self, kind, x, y):
         px, py = self.at(x, y)
-        if self.touch:
-            kinds = {"down": "touchStart", "move": "touchMove", "up": "touchEnd"}
-            points = [] if kind == "up" else [{"x": px, "y": py, "id": 1}]
-            self.cdp("Input.dispatchTouchEvent", type=kinds[kind], touchPoints=points)
+        if self.pointer == "touch":
+            self.touch_points(kind, {"x": px, "y": py, "id": 1})
         else:
             kinds = {"down": "mousePressed", "move": "mouseMoved", "up": "mouseReleased"}
             self.cdp("Input.dispatchMouseEvent", type=kinds[kind], x=px, y=py, button="left",
-                     buttons=0 if kind == "up" else 1, clickCount=0 if kind == "move" else 1)
+                     buttons=0 if kind == "up" else 1, clickCount=0 if kind == "move" else 1,
+                     pointerType=self.pointer)
         self.settle()
+
+    def touch_points(self, kind, finger):
+        """One finger's step; the second finger, if any, lands after the
+        first and lifts after it, moving across the drum each time."""
+        if not self.second_finger:
+            kinds = {"down": "touchStart", "move": "touchMove", "up": "touchEnd"}
+            self.cdp("Input.dispatchTouchEvent", type=kinds[kind], touchPoints=[] if kind == "up" else [finger])
+            return
+        self.wander += 1
+        x, y = self.at(200 - 9 * (self.wander % 20), 280 - 11 * (self.wander % 20))
+        second = {"x": x, "y": y, "id": 2}
+        if kind == "down":
+            self.cdp("Input.dispatchTouchEvent", type="touchStart", touchPoints=[finger])
+            self.cdp("Input.dispatchTouchEvent", type="touchMove", touchPoints=[finger, second])
+        elif kind == "move":
+            self.cdp("Input.dispatchTouchEvent", type="touchMove", touchPoints=[finger, second])
+        else:
+            self.cdp("Input.dispatchTouchEvent", type="touchMove", touchPoints=[second])
+            self.cdp("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
 
     def key(self, chord):
         *mods, name = chord.split("+")
@@ -275,7 +295,8 @@ class BrowserTest(unittest.TestCase):
         shutil.rmtree(cls.work, ignore_errors=True)
 
     def setUp(self):
-        self.page.touch = False
+        self.page.pointer = "mouse"
+        self.page.second_finger = False
         self.page.cdp("Emulation.clearDeviceMetricsOverride")
 
     def expect_same(self, name, picture, reference_path):
@@ -289,18 +310,17 @@ class BrowserTest(unittest.TestCase):
         self.assertEqual(count, 0, "%s: %d pixels differ from the headless host's, the first at %s" %
                          (name, count, first))
 
-    def play_against_headless(self, script_name, touch=False, loaded=None):
+    def play_against_headless(self, script_name, pointer="mouse", loaded=None):
         """Plays a script in the page and checks every shot and the end;
         loaded(), if given, runs once the page is up."""
         script = os.path.join(SCRIPTS, script_name)
-        folder = os.path.join(self.work, script_name + (".touch" if touch else ""))
-        os.makedirs(folder)
+        folder = tempfile.mkdtemp(prefix=script_name + ".", dir=self.work)
         headless_shots(script, folder)
         commands = parse_script(script)
         self.page.load()
         if loaded:
             loaded()
-        self.page.touch = touch
+        self.page.pointer = pointer
         shots = []
 
         def compare(name, picture):
@@ -317,18 +337,21 @@ class BrowserTest(unittest.TestCase):
                 self.play_against_headless(name)
                 self.assertIsNone(self.page.status()["exitCode"], "the program is still running")
 
-    def test_a_touch_drag_turns_the_ring_as_the_stylus_does(self):
+    def test_pen_and_touch_drags_turn_the_ring_as_the_stylus_does(self):
         def watch_pointers():
             self.driver.execute_script(
-                "window.seenPointers = []; document.getElementById('screen').addEventListener('pointerdown',"
-                " e => seenPointers.push(e.pointerType));")
+                "window.seenPointers = new Set(); document.getElementById('screen').addEventListener('pointerdown',"
+                " e => seenPointers.add(e.pointerType));")
 
-        self.page.cdp("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=1)
+        self.page.cdp("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=2)
         try:
-            self.play_against_headless("ring-turn.txt", touch=True, loaded=watch_pointers)
+            for pointer, second_finger in [("pen", False), ("touch", False), ("touch", True)]:
+                with self.subTest(pointer=pointer, second_finger=second_finger):
+                    self.page.second_finger = second_finger
+                    self.play_against_headless("ring-turn.txt", pointer=pointer, loaded=watch_pointers)
+                    self.assertEqual(self.driver.execute_script("return [...seenPointers];"), [pointer])
         finally:
             self.page.cdp("Emulation.setTouchEmulationEnabled", enabled=False)
-        self.assertEqual(self.driver.execute_script("return seenPointers;"), ["touch", "touch"])
 
     def test_quit_yes_and_ctrl_q_end_the_page_and_start_again_starts_over(self):
         for name in ["quit-key.txt", "quit.txt"]:
@@ -339,7 +362,7 @@ class BrowserTest(unittest.TestCase):
                     "const e = document.getElementById('ended'); return e.hidden ? null : e.textContent;")
                 self.assertIsNotNone(notice, "the page says nothing of the end")
                 self.assertIn("ended", notice)
-        start = os.path.join(self.work, "quit.txt", "start.png")
+        start = os.path.join(self.work, "restart-start.png")
         self.driver.execute_script("window.beforeRestart = true;")
         self.driver.find_element("id", "restart").click()
         deadline = time.time() + 10
