@@ -374,6 +374,15 @@ class BrowserTest(unittest.TestCase):
                        env=dict(os.environ, KELVOR_CLOCK=CLOCK), check=True, capture_output=True, timeout=60)
         self.expect_same("restarted.png", self.page.canvas(), start)
 
+    def test_a_bad_clock_setting_is_named_and_nothing_starts(self):
+        for value in ["24:00:00.000", "9:41:00.000", "09:41:00", "09:41:00.000x", ""]:
+            with self.subTest(clock=value):
+                self.page.load("?clock=" + value)
+                self.assertEqual(self.page.status()["exitCode"], 2)
+                self.assertEqual(self.page.status()["frames"], 0, "no screen shown")
+                notice = self.driver.execute_script("return document.getElementById('ended').textContent;")
+                self.assertIn("?clock=%s is not a time HH:MM:SS.mmm" % value, notice)
+
     def test_an_idle_page_makes_no_calls_into_the_module(self):
         self.page.load()
         self.page.play(parse_script(os.path.join(SCRIPTS, "ring-turn.txt")), lambda *unused: None)

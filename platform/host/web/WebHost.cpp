@@ -72,14 +72,19 @@ void ForegroundChanged(void*) {
 // The page's ?clock= setting, read before any other static object is built:
 // the program seeds its generator from the clock during its own static
 // initialisation, as it does from the environment on Linux.
+bool clockRefused;
 char badClock[64];
 struct ClockFromPage {
   ClockFromPage() {
     char value[64];
     if (!web::PageClockSetting(value, sizeof value)) return;
     SYSTEMTIME time;
-    if (sys::ParseClockValue(value, &time)) setenv(hostnames::clockVariable, value, 1);
-    else std::snprintf(badClock, sizeof badClock, "%s", value);
+    if (sys::ParseClockValue(value, &time)) {
+      setenv(hostnames::clockVariable, value, 1);
+    } else {
+      clockRefused = true;
+      std::snprintf(badClock, sizeof badClock, "%s", value);
+    }
   }
 };
 [[gnu::init_priority(101)]] ClockFromPage clockFromPage;
@@ -87,7 +92,7 @@ struct ClockFromPage {
 }  // namespace
 
 int main() {
-  if (badClock[0]) {
+  if (clockRefused) {
     std::fprintf(stderr, "%s: ?clock=%s is not a time HH:MM:SS.mmm\n", hostnames::programName, badClock);
     return 2;
   }
