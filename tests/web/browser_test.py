@@ -412,6 +412,7 @@ class BrowserTest(unittest.TestCase):
         finally:
             self.driver.close()
             self.driver.switch_to.window(main)
+            self.page.cdp("Page.bringToFront")
 
     def test_the_programs_files_live_in_the_pages_memory(self):
         self.page.load()

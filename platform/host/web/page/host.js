@@ -38,6 +38,7 @@
   // ---- Drawing ----
 
   function drawFrame() {
+    if (!frameRequested) return;  // drawn already, while the page was hidden
     frameRequested = false;
     const pixels = new Uint8ClampedArray(Module.HEAPU8.buffer, frameAddress, Width * Height * 4);
     context.putImageData(new ImageData(pixels, Width, Height), 0, 0);
@@ -206,7 +207,10 @@
         frameAddress = address;
         if (frameRequested) return;
         frameRequested = true;
-        window.requestAnimationFrame(drawFrame);
+        // A hidden page gets no animation frames: it draws at once, so its
+        // canvas is current when it shows again.
+        if (document.hidden) drawFrame();
+        else window.requestAnimationFrame(drawFrame);
       },
       peekInput: function (record) {
         if (!queue.length) return 0;
@@ -292,6 +296,9 @@
   window.addEventListener('focus', focusChanged);
   window.addEventListener('blur', focusChanged);
   window.addEventListener('resize', fit);
+  document.addEventListener('visibilitychange', function () {
+    if (document.hidden) drawFrame();
+  });
   document.getElementById('restart').addEventListener('click', function () { window.location.reload(); });
   fit();
   watchRatio();
