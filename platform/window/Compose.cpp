@@ -20,6 +20,7 @@ DWORD screen[DeviceScreenWidth * DeviceScreenHeight];
 // children likewise), is the screen's layout.
 struct Placement {
   int slot;
+  DWORD generation;  // a new window in the same slot is another placement
   bool topLevel;
   RECT shown;
   POINT origin;
@@ -28,7 +29,7 @@ struct Placement {
 };
 
 bool SamePlace(const Placement& a, const Placement& b) {
-  return a.slot == b.slot && a.topLevel == b.topLevel && a.shown.left == b.shown.left && a.shown.top == b.shown.top &&
+  return a.slot == b.slot && a.generation == b.generation && a.topLevel == b.topLevel && a.shown.left == b.shown.left && a.shown.top == b.shown.top &&
          a.shown.right == b.shown.right && a.shown.bottom == b.shown.bottom && a.origin.x == b.origin.x &&
          a.origin.y == b.origin.y && a.pixels == b.pixels && a.pitch == b.pitch;
 }
@@ -43,7 +44,7 @@ void Place(int slot, int depth) {
   const POINT o = ScreenOrigin(slot);
   RECT r = RectIntersect(VisibleScreenRect(slot), {0, 0, DeviceScreenWidth, DeviceScreenHeight});
   r = RectIntersect(r, {o.x, o.y, o.x + w.surface.width, o.y + w.surface.height});
-  layout[layoutCount++] = Placement{slot, w.parent == NoWindow, r, o, w.surface.pixels, w.surface.pitch};
+  layout[layoutCount++] = Placement{slot, w.generation, w.parent == NoWindow, r, o, w.surface.pixels, w.surface.pitch};
   if (depth > MaxWindows) return;
   for (int i = 0; i < orderCount; ++i)
     if (windows[order[i]].parent == slot) Place(order[i], depth + 1);

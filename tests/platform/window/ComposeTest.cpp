@@ -90,6 +90,19 @@ TEST_F(ComposeTest, AWindowHiddenOrMovedShowsWhatLiesBeneathItsOldPlace) {
   EXPECT_EQ(ScreenPixel(90, 90), Red);
 }
 
+// A window made in the place of one destroyed since the last composition
+// shows its own (still unpainted, black) surface, not the old one's pixels.
+TEST_F(ComposeTest, AWindowInTheSlotAndPlaceOfADestroyedOneIsComposedAnew) {
+  HWND first = Make(WS_VISIBLE, 10, 10, 30, 30);
+  RunUntilIdle();
+  Fill(first, Red);
+  EXPECT_EQ(ScreenPixel(20, 20), Red);
+  DestroyWindow(first);
+  HWND second = Make(WS_VISIBLE, 10, 10, 30, 30);
+  EXPECT_EQ(ScreenPixel(20, 20), 0u);
+  DestroyWindow(second);
+}
+
 TEST_F(ComposeTest, ASurfaceKeepsItsPixelsWhenItsWindowChangesSize) {
   HWND w = Make(WS_VISIBLE, 0, 0, 40, 40);
   RunUntilIdle();
