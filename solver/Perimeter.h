@@ -36,6 +36,9 @@ struct Perimeter {
 
   // Sizes the table for the given layers and puts them in.
   void Fill(const std::vector<Layer>& layers);
+  // The same from the layers laid end to end: counts[d] numbers of each
+  // distance d = 0..depth in turn.
+  void Fill(const std::uint64_t* counts, int depth, const std::uint64_t* numbers);
 };
 
 }  // namespace solver

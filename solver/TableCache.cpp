@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <new>
 #include <thread>
 
@@ -20,7 +21,7 @@ namespace {
 
 constexpr char Magic[8] = {'K', 'L', 'V', 'S', 'O', 'L', 'V', 'T'};
 // Raised whenever the cells, moves or a table's layout change.
-constexpr std::uint32_t Version = 1;
+constexpr std::uint32_t Version = 2;
 constexpr std::uint32_t PairKind = 1;
 constexpr std::uint32_t PerimeterKind = 2;
 
@@ -82,46 +83,6 @@ bool MakeFolders(const std::string& folder) {
 
 std::string NoteOf(const std::string& what) { return what + ": " + std::strerror(errno); }
 
-// The perimeter's payload: the count of each layer, then the layers' numbers.
-std::vector<std::uint8_t> PerimeterPayload(const std::vector<Layer>& layers) {
-  std::uint64_t words = layers.size();
-  for (const Layer& l : layers) words += l.size();
-  std::vector<std::uint8_t> out(words * 8);
-  std::uint8_t* p = out.data();
-  for (const Layer& l : layers) {
-    const std::uint64_t n = l.size();
-    std::memcpy(p, &n, 8);
-    p += 8;
-  }
-  for (const Layer& l : layers) {
-    std::memcpy(p, l.data(), l.size() * 8);
-    p += l.size() * 8;
-  }
-  return out;
-}
-
-bool LayersOfPayload(const std::vector<std::uint8_t>& payload, int depth, std::vector<Layer>* layers) {
-  const std::uint64_t words = payload.size() / 8;
-  if (payload.size() % 8 != 0 || words < static_cast<std::uint64_t>(depth) + 1) return false;
-  const std::uint8_t* p = payload.data();
-  std::uint64_t total = depth + 1;
-  std::vector<std::uint64_t> counts(depth + 1);
-  for (int d = 0; d <= depth; ++d) {
-    std::memcpy(&counts[d], p + 8 * d, 8);
-    if (counts[d] > words) return false;
-    total += counts[d];
-  }
-  if (total != words) return false;
-  p += 8 * (depth + 1);
-  layers->assign(depth + 1, {});
-  for (int d = 0; d <= depth; ++d) {
-    (*layers)[d].resize(counts[d]);
-    std::memcpy((*layers)[d].data(), p, counts[d] * 8);
-    p += counts[d] * 8;
-  }
-  return true;
-}
-
 // Held while one table is loaded or built, so that processes starting
 // together build it once: the others wait, then load the file.
 class FolderLock {
@@ -146,8 +107,7 @@ class FolderLock {
 }  // namespace
 
 bool LoadTableFile(const std::string& path, std::uint32_t kind, std::uint64_t parameter,
-                   std::vector<std::uint8_t>* payload) {
-  payload->clear();
+                   const std::function<void*(std::uint64_t bytes)>& place) {
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
   bool ok = false;
@@ -156,16 +116,16 @@ bool LoadTableFile(const std::string& path, std::uint32_t kind, std::uint64_t pa
   if (fstat(fd, &st) == 0 && static_cast<std::uint64_t>(st.st_size) >= sizeof h && ReadAll(fd, &h, sizeof h) &&
       std::memcmp(h.magic, Magic, sizeof Magic) == 0 && h.version == Version && h.kind == kind &&
       h.parameter == parameter && h.payloadBytes == static_cast<std::uint64_t>(st.st_size) - sizeof h) {
-    payload->resize(h.payloadBytes);
-    ok = ReadAll(fd, payload->data(), h.payloadBytes) && Checksum(payload->data(), h.payloadBytes) == h.checksum;
+    void* to = place(h.payloadBytes);
+    ok = to && ReadAll(fd, to, h.payloadBytes) &&
+         Checksum(static_cast<const std::uint8_t*>(to), h.payloadBytes) == h.checksum;
   }
   close(fd);
-  if (!ok) std::vector<std::uint8_t>().swap(*payload);
   return ok;
 }
 
 bool SaveTableFile(const std::string& folder, const std::string& name, std::uint32_t kind,
-                   std::uint64_t parameter, const std::vector<std::uint8_t>& payload, std::string* note) {
+                   std::uint64_t parameter, const void* payload, std::uint64_t bytes, std::string* note) {
   if (!MakeFolders(folder)) {
     *note = NoteOf("cannot make the cache folder " + folder);
     return false;
@@ -182,9 +142,9 @@ bool SaveTableFile(const std::string& folder, const std::string& name, std::uint
   h.version = Version;
   h.kind = kind;
   h.parameter = parameter;
-  h.payloadBytes = payload.size();
-  h.checksum = Checksum(payload.data(), payload.size());
-  bool ok = WriteAll(fd, &h, sizeof h) && WriteAll(fd, payload.data(), payload.size());
+  h.payloadBytes = bytes;
+  h.checksum = Checksum(static_cast<const std::uint8_t*>(payload), bytes);
+  bool ok = WriteAll(fd, &h, sizeof h) && WriteAll(fd, payload, bytes);
   ok = close(fd) == 0 && ok;
   if (ok && rename(temp.c_str(), path.c_str()) == 0) return true;
   *note = NoteOf("cannot write " + path);
@@ -211,9 +171,12 @@ bool LoadOrBuildPairTable(const std::string& folder, int threads, PairTable* tab
                           std::string* note, std::string* error) {
   note->clear();
   FolderLock hold(folder);
-  std::vector<std::uint8_t> payload;
-  if (!folder.empty() && LoadTableFile(folder + "/" + PairTableFileName, PairKind, PairEntries, &payload)) {
-    table->moves.swap(payload);
+  auto place = [&](std::uint64_t bytes) -> void* {
+    if (bytes != PairEntries) return nullptr;
+    table->moves.resize(PairEntries);
+    return table->moves.data();
+  };
+  if (!folder.empty() && LoadTableFile(folder + "/" + PairTableFileName, PairKind, PairEntries, place)) {
     table->deepest = 0;
     for (std::uint8_t v : table->moves)
       if (v > table->deepest) table->deepest = v;
@@ -235,7 +198,7 @@ bool LoadOrBuildPairTable(const std::string& folder, int threads, PairTable* tab
   *source = TableSource::BuiltNotSaved;
   if (folder.empty())
     *note = "no cache folder (neither XDG_CACHE_HOME nor HOME is set)";
-  else if (SaveTableFile(folder, PairTableFileName, PairKind, PairEntries, table->moves, note))
+  else if (SaveTableFile(folder, PairTableFileName, PairKind, PairEntries, table->moves.data(), PairEntries, note))
     *source = TableSource::Built;
   return true;
 }
@@ -245,23 +208,41 @@ bool LoadOrBuildPerimeter(const std::string& folder, int depth, int threads, Per
   note->clear();
   FolderLock hold(folder);
   try {
-    std::vector<std::uint8_t> payload;
-    std::vector<Layer> layers;
     const std::string name = PerimeterFileName(depth);
-    if (!folder.empty() && LoadTableFile(folder + "/" + name, PerimeterKind, depth, &payload) &&
-        LayersOfPayload(payload, depth, &layers)) {
-      std::vector<std::uint8_t>().swap(payload);
-      perimeter->Fill(layers);
+    // The file holds the table as it lies in memory, then the layers' counts.
+    std::uint64_t slotCount = 0;
+    auto place = [&](std::uint64_t bytes) -> void* {
+      if (bytes % 8 != 0 || bytes / 8 < static_cast<std::uint64_t>(depth) + 1) return nullptr;
+      slotCount = bytes / 8 - (depth + 1);
+      // A power of two, as Fill makes it.
+      if (slotCount < 1024 || (slotCount & (slotCount - 1)) != 0) return nullptr;
+      perimeter->slots.resize(slotCount + depth + 1);
+      return perimeter->slots.data();
+    };
+    if (!folder.empty() && LoadTableFile(folder + "/" + name, PerimeterKind, depth, place)) {
+      perimeter->counts.assign(perimeter->slots.begin() + slotCount, perimeter->slots.end());
+      perimeter->slots.resize(slotCount);
+      perimeter->depth = depth;
       *source = TableSource::Loaded;
       return true;
     }
-    BreadthFirst(depth, ~0ull, threads, [&](int, const Layer& l) { layers.push_back(l); });
-    perimeter->Fill(layers);
+    *perimeter = Perimeter{};
+    {
+      std::vector<Layer> layers;
+      BreadthFirst(depth, ~0ull, threads, [&](int, const Layer& l) { layers.push_back(l); });
+      perimeter->Fill(layers);
+    }
     *source = TableSource::BuiltNotSaved;
-    if (folder.empty())
+    if (folder.empty()) {
       *note = "no cache folder (neither XDG_CACHE_HOME nor HOME is set)";
-    else if (SaveTableFile(folder, name, PerimeterKind, depth, PerimeterPayload(layers), note))
-      *source = TableSource::Built;
+    } else {
+      std::vector<std::uint64_t>& image = perimeter->slots;
+      const std::size_t slots = image.size();
+      image.insert(image.end(), perimeter->counts.begin(), perimeter->counts.end());
+      if (SaveTableFile(folder, name, PerimeterKind, depth, image.data(), image.size() * 8, note))
+        *source = TableSource::Built;
+      image.resize(slots);
+    }
   } catch (const std::bad_alloc&) {
     *perimeter = Perimeter{};
     *error = "not enough memory for the perimeter table";

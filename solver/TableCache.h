@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,11 +37,13 @@ bool LoadOrBuildPairTable(const std::string& folder, int threads, PairTable* tab
 bool LoadOrBuildPerimeter(const std::string& folder, int depth, int threads, Perimeter* perimeter,
                           TableSource* source, std::string* note, std::string* error);
 
-// The file layer under both, for the tests: kind and parameter name the
-// table; false for any file that is not a complete, intact one of them.
+// The file layer under both: kind and parameter name the table. place is
+// given the payload's size and returns where to read it (null: refused);
+// false for any file that is not a complete, intact one of them, and then
+// what place was given holds nothing to use.
 bool LoadTableFile(const std::string& path, std::uint32_t kind, std::uint64_t parameter,
-                   std::vector<std::uint8_t>* payload);
+                   const std::function<void*(std::uint64_t bytes)>& place);
 bool SaveTableFile(const std::string& folder, const std::string& name, std::uint32_t kind,
-                   std::uint64_t parameter, const std::vector<std::uint8_t>& payload, std::string* note);
+                   std::uint64_t parameter, const void* payload, std::uint64_t bytes, std::string* note);
 
 }  // namespace solver
