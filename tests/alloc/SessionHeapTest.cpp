@@ -8,14 +8,12 @@
 #include <string>
 
 #include "platform/Device.h"
-#include "platform/Entry.h"
-#include "platform/Resource.h"
 #include "platform/Window.h"
 #include "platform/host/script/Script.h"
 #include "puzzle/PuzzleGame.h"
 #include "shell/ShellState.h"
 #include "tests/support/HeapCounter.h"
-#include "tests/support/TestDevice.h"
+#include "tests/support/ProgramRun.h"
 
 namespace {
 
@@ -108,12 +106,9 @@ TEST(SessionHeap, CounterSeesOperatorNewAndMalloc) {
 TEST(SessionHeap, LongSessionAllocatesNothingAfterStartUp) {
   char error[256];
   ASSERT_TRUE(host::ParseScript("session", Session, &script, error, sizeof error)) << error;
-  device::HostCallbacks callbacks{};
-  callbacks.idle = Idle;
+  int code = -1;
   std::string why;
-  ASSERT_TRUE(testsupport::StartDevice(callbacks, nullptr, &why)) << why;
-  static WCHAR commandLine[1] = {0};
-  int code = WinMain(InstanceOf(moduleResources), nullptr, commandLine, SW_SHOW);
+  ASSERT_TRUE(testsupport::RunProgram(Idle, &code, &why)) << why;
   if (allocationsAtSessionEnd < 0) allocationsAtSessionEnd = heapcount::Allocations();
   heapcount::ReportFirst(false);
 

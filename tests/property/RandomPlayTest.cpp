@@ -29,8 +29,6 @@
 #include <vector>
 
 #include "platform/Device.h"
-#include "platform/Entry.h"
-#include "platform/Resource.h"
 #include "platform/System.h"
 #include "platform/Window.h"
 #include "puzzle/PuzzleGame.h"
@@ -38,7 +36,7 @@
 #include "shell/ShellState.h"
 #include "tests/property/PlayInvariants.h"
 #include "tests/support/HeapCounter.h"
-#include "tests/support/TestDevice.h"
+#include "tests/support/ProgramRun.h"
 
 namespace {
 
@@ -389,12 +387,9 @@ void Idle(void*) {
 }
 
 TEST(RandomPlay, InvariantsHoldAfterEveryInputOfEverySequence) {
-  device::HostCallbacks callbacks{};
-  callbacks.idle = Idle;
+  int code = -1;
   std::string why;
-  ASSERT_TRUE(testsupport::StartDevice(callbacks, nullptr, &why)) << why;
-  static WCHAR commandLine[1] = {0};
-  int code = WinMain(InstanceOf(moduleResources), nullptr, commandLine, SW_SHOW);
+  ASSERT_TRUE(testsupport::RunProgram(Idle, &code, &why)) << why;
   if (inChild) {
     // The sequence quit the game: the loop must have ended as a quit does.
     if (code != 0) Fail("the program's loop ended with a status other than 0");
