@@ -113,12 +113,13 @@ class DesktopSession : public e2e::XvfbTest {
     return text;
   }
 
-  // Waits until the recording holds inputWanted input lines and the window
-  // has shown the same picture three times in a row (the device has taken
-  // and painted everything). Returns that picture and sets lineCount to the
-  // recording's lines (all of them) at that moment.
+  // Waits (up to 20 s, for a loaded machine) until the recording holds
+  // inputWanted input lines and the window has shown the same picture three
+  // times in a row (the device has taken and painted everything). Returns
+  // that picture and sets lineCount to the recording's lines (all of them)
+  // at that moment.
   Image Settle(size_t inputWanted, const std::string& name, size_t* lineCount) {
-    for (int i = 0; i < 50 && InputLines(Recorded()).size() < inputWanted; i++) usleep(100000);
+    for (int i = 0; i < 200 && InputLines(Recorded()).size() < inputWanted; i++) usleep(100000);
     Image last;
     int same = 0;
     for (int i = 0; i < 50 && same < 3; i++) {
@@ -171,7 +172,7 @@ TEST_F(DesktopSession, PlaysAgainHeadlessToTheSamePictures) {
   }
   ASSERT_EQ(Tool("xdotool", {"key", "ctrl+q"}).exitStatus, 0);
   int status = -1;
-  for (int i = 0; i < 100 && waitpid(kelvor.pid, &status, WNOHANG) == 0; i++) usleep(50000);
+  for (int i = 0; i < 400 && waitpid(kelvor.pid, &status, WNOHANG) == 0; i++) usleep(50000);
   ASSERT_TRUE(WIFEXITED(status)) << "Ctrl+Q did not end the program:\n" << e2e::LogOf(kelvor);
   kelvor.pid = -1;
   EXPECT_EQ(WEXITSTATUS(status), 0);

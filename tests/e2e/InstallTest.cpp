@@ -85,7 +85,9 @@ class Install : public HostTest {};
 
 TEST_F(Install, APrefixHoldsAProgramThatRunsFromAnywhereWithItsDesktopFiles) {
   const std::string prefix = Path("prefix with space");
-  RunResult install = RunProcess(KELVOR_CMAKE, Spec({"--install", KELVOR_BINARY_DIR, "--prefix", prefix}));
+  RunSpec installing = Spec({"--install", KELVOR_BINARY_DIR, "--prefix", prefix});
+  installing.timeoutMs = 120000;
+  RunResult install = RunProcess(KELVOR_CMAKE, installing);
   ASSERT_EQ(install.exitStatus, 0) << install.out << install.err;
   EXPECT_EQ(FilesBelow(prefix), std::vector<std::string>(std::begin(installedFiles), std::end(installedFiles)));
 
@@ -143,8 +145,10 @@ TEST_F(Install, TheDebianPackageHoldsTheInstallationUnderUsrAndNamesItsLibraries
   ASSERT_EQ(arch.exitStatus, 0);
   const std::string deb = Path("kelvor_1.3-1_" + arch.out.substr(0, arch.out.find('\n')) + ".deb");
 
-  RunResult pack = RunProcess(KELVOR_CPACK, Spec({"-G", "DEB", "-B", folder, "--config",
-                                                   KELVOR_BINARY_DIR "/CPackConfig.cmake"}));
+  RunSpec packing = Spec({"-G", "DEB", "-B", folder, "--config", KELVOR_BINARY_DIR "/CPackConfig.cmake"});
+  // About 5 s alone; far longer on a machine that builds beside the suite.
+  packing.timeoutMs = 240000;
+  RunResult pack = RunProcess(KELVOR_CPACK, packing);
   ASSERT_EQ(pack.exitStatus, 0) << pack.out << pack.err;
   ASSERT_TRUE(Exists(deb)) << pack.out;
 
