@@ -8,6 +8,7 @@ namespace {
 TEST(Pictures, TheReadmePicturesAreUpToDate) {
   RunSpec spec = Spec({KELVOR_SOURCE_DIR "/scripts/pictures", "--check", KelvorPath()});
   spec.workingFolder = KELVOR_SOURCE_DIR;
+  spec.timeoutMs = 120000;  // a dozen short programs, on a machine that may be busy
   RunResult check = RunProcess("/bin/bash", spec);
   EXPECT_EQ(check.exitStatus, 0) << check.err;
 }
