@@ -1,7 +1,7 @@
 // Fast.cpp: the beam search. A beam of the most promising positions is
 // pushed one canonical step (ring stretch or slide) at a time; a position's
-// promise is the sum of its ten pair values, a finer guide than their
-// largest. The first position to reach the perimeter ends the beam, and the
+// promise is four times its largest pair value plus the sum of all ten (a
+// finer guide than the largest alone) plus the moves spent. The first position to reach the perimeter ends the beam, and the
 // perimeter gives the exact rest of the way.
 #include <algorithm>
 #include <vector>
@@ -12,7 +12,6 @@ namespace solver {
 
 namespace {
 
-constexpr int BeamWidth = 200;
 constexpr int BestWeight = 4;
 
 struct Node {
@@ -37,7 +36,7 @@ int Score(const PairTable& t, const Code& c) {
 
 }  // namespace
 
-bool SearchBeam(const Tables& t, const Code& start, Solution* out) {
+bool SearchBeam(const Tables& t, const Code& start, int width, Solution* out) {
   out->length = 0;
   const Perimeter& perimeter = *t.perimeter;
   std::vector<std::vector<Node>> beams;
@@ -110,7 +109,7 @@ bool SearchBeam(const Tables& t, const Code& start, Solution* out) {
     std::vector<Node> next;
     std::vector<std::uint64_t> seen;
     for (const Node& c : children) {
-      if (static_cast<int>(next.size()) == BeamWidth) break;
+      if (static_cast<int>(next.size()) == width) break;
       const std::uint64_t number = CanonicalNumber(c.code);
       if (std::find(seen.begin(), seen.end(), number) != seen.end()) continue;
       seen.push_back(number);

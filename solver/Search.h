@@ -45,9 +45,9 @@ const Tables* SharedTables(const SolveOptions& o, std::string* error);
 bool SearchOptimal(const Tables& t, const Code& start, bool progress, Solution* out, std::uint64_t* nodes,
                    int threads);
 
-// A short solution soon: a beam search on the pair values until it meets
-// the perimeter, then the perimeter's exact way down. false when the beam
-// finds none within MaxSolution.
-bool SearchBeam(const Tables& t, const Code& start, Solution* out);
+// A short solution soon: a beam of width positions searched on the pair
+// values until it meets the perimeter, then the perimeter's exact way
+// down. false when the beam finds none within MaxSolution.
+bool SearchBeam(const Tables& t, const Code& start, int width, Solution* out);
 
 }  // namespace solver

@@ -12,6 +12,9 @@ namespace solver {
 
 namespace {
 
+constexpr int FastBeamWidth = 200;
+constexpr int WideBeamWidth = 1000;
+
 bool Fail(const std::string& why, char* error, int capacity) {
   if (error && capacity > 0) std::snprintf(error, capacity, "%s", why.c_str());
   return false;
@@ -36,8 +39,11 @@ bool SolveFast(const Position& p, const SolveOptions& o, Solution* out, char* er
   std::string why;
   const Tables* tables = SharedTables(o, &why);
   if (!tables) return Fail(why, error, capacity);
-  // The beam misses now and then; the optimal search always answers.
-  if (!SearchBeam(*tables, Encode(p), out) && !SearchOptimal(*tables, Encode(p), o.progress, out, nullptr, BuildThreads()))
+  // A narrow beam first, a wide one when it misses; the optimal search
+  // always answers.
+  const Code c = Encode(p);
+  if (!SearchBeam(*tables, c, FastBeamWidth, out) && !SearchBeam(*tables, c, WideBeamWidth, out) &&
+      !SearchOptimal(*tables, c, o.progress, out, nullptr, BuildThreads()))
     return Fail("no solution within " + std::to_string(MaxSolution) + " moves", error, capacity);
   return true;
 }
