@@ -11,6 +11,7 @@ namespace solvecli {
 namespace {
 
 constexpr int StatsMax = 1000000;
+constexpr int BfsDepthMax = 40;
 
 [[gnu::format(printf, 3, 4)]] ParseResult Fail(char* error, int capacity, const char* format, ...) {
   int used = std::snprintf(error, capacity, "kelvor-solve: ");
@@ -40,6 +41,7 @@ const char* UsageText() {
   return "usage: kelvor-solve --layout L [--lowered] [--fast] [--progress]\n"
          "       kelvor-solve --script FILE [--as-script] [--fast] [--progress]\n"
          "       kelvor-solve --stats N --seed S [--progress]\n"
+         "       kelvor-solve --bfs D [--progress]\n"
          "  --layout L      the drum as 26 letters, slot 0 to 25 (column A rows 0-5, B rows 1-4,\n"
          "                  C rows 0-5, D rows 0-5, E rows 1-4): R O G B Y K for red, orange,\n"
          "                  green, blue, yellow, near-black, . for an empty end slot\n"
@@ -52,6 +54,8 @@ const char* UsageText() {
          "  --progress      search depth and nodes per second on stderr\n"
          "  --stats N       solve N random positions (1..1000000) and print the distances\n"
          "  --seed S        the random seed of --stats (0..4294967295)\n"
+         "  --bfs D         count the positions at each distance from solved, up to D (0..40)\n"
+         "                  or as deep as memory allows\n"
          "  --help          show this text\n"
          "Output: the number of moves alone on the first line, then the moves:\n"
          "  U  upper ring one column step A->B->C->D->E   U'  the upper ring the other way\n"
@@ -81,7 +85,8 @@ ParseResult ParseCommandLine(int argc, char** argv, CommandLine* line, char* err
       continue;
     }
     bool takesValue = std::strcmp(option, "--layout") == 0 || std::strcmp(option, "--script") == 0 ||
-                      std::strcmp(option, "--stats") == 0 || std::strcmp(option, "--seed") == 0;
+                      std::strcmp(option, "--stats") == 0 || std::strcmp(option, "--seed") == 0 ||
+                      std::strcmp(option, "--bfs") == 0;
     if (!takesValue) {
       if (option[0] == '-') return Fail(error, capacity, "unknown option %s (see --help)", option);
       return Fail(error, capacity, "unexpected argument \"%s\" (see --help)", option);
@@ -95,7 +100,12 @@ ParseResult ParseCommandLine(int argc, char** argv, CommandLine* line, char* err
       continue;
     }
     unsigned long long v = 0;
-    if (std::strcmp(option, "--stats") == 0) {
+    if (std::strcmp(option, "--bfs") == 0) {
+      if (line->bfsDepth >= 0) return Fail(error, capacity, "--bfs given twice");
+      if (!Whole(value, BfsDepthMax, &v))
+        return Fail(error, capacity, "--bfs \"%s\" is not a whole number from 0 to %d", value, BfsDepthMax);
+      line->bfsDepth = static_cast<int>(v);
+    } else if (std::strcmp(option, "--stats") == 0) {
       if (line->statsCount) return Fail(error, capacity, "--stats given twice");
       if (!Whole(value, StatsMax, &v) || v == 0)
         return Fail(error, capacity, "--stats \"%s\" is not a whole number from 1 to %d", value, StatsMax);
@@ -108,17 +118,17 @@ ParseResult ParseCommandLine(int argc, char** argv, CommandLine* line, char* err
       seedGiven = true;
     }
   }
-  int tasks = (line->layout != nullptr) + (line->script != nullptr) + (line->statsCount != 0);
-  if (tasks == 0) return Fail(error, capacity, "give --layout L, --script FILE or --stats N (see --help)");
-  if (tasks > 1) return Fail(error, capacity, "--layout, --script and --stats go one at a time");
-  line->task = line->layout ? Task::Layout : line->script ? Task::Script : Task::Stats;
+  int tasks = (line->layout != nullptr) + (line->script != nullptr) + (line->statsCount != 0) + (line->bfsDepth >= 0);
+  if (tasks == 0) return Fail(error, capacity, "give --layout L, --script FILE, --stats N or --bfs D (see --help)");
+  if (tasks > 1) return Fail(error, capacity, "--layout, --script, --stats and --bfs go one at a time");
+  line->task = line->layout ? Task::Layout : line->script ? Task::Script : line->statsCount ? Task::Stats : Task::Bfs;
   if (line->lowered && line->task != Task::Layout) return Fail(error, capacity, "--lowered goes with --layout");
   if (line->asScript && line->task != Task::Script)
     return Fail(error, capacity, "--as-script needs --script FILE (the drags depend on the view it ends in)");
   if (line->task == Task::Stats && !seedGiven) return Fail(error, capacity, "--stats needs --seed S");
   if (seedGiven && line->task != Task::Stats) return Fail(error, capacity, "--seed goes with --stats");
-  if (line->fast && line->task == Task::Stats)
-    return Fail(error, capacity, "--fast does not go with --stats (the study solves optimally)");
+  if (line->fast && (line->task == Task::Stats || line->task == Task::Bfs))
+    return Fail(error, capacity, "--fast goes with --layout or --script (the study is exact)");
   return ParseResult::Run;
 }
 

@@ -3,7 +3,7 @@
 
 namespace solvecli {
 
-enum class Task { Layout, Script, Stats };
+enum class Task { Layout, Script, Stats, Bfs };
 
 struct CommandLine {
   Task task = Task::Layout;
@@ -15,6 +15,7 @@ struct CommandLine {
   bool progress = false;         // --progress
   int statsCount = 0;            // --stats N
   unsigned seed = 0;             // --seed S
+  int bfsDepth = -1;             // --bfs D
 };
 
 enum class ParseResult { Run, Help, Error };

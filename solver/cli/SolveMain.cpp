@@ -1,5 +1,5 @@
 // SolveMain.cpp: kelvor-solve, the solver's command: reads the options, then
-// solves a --layout, the end of a --script replay, or runs the --stats study.
+// solves a --layout or the end of a --script replay, or runs a study.
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
@@ -67,6 +67,7 @@ int main(int argc, char** argv) {
     case solvecli::Task::Layout: return SolveLayout(line, options);
     case solvecli::Task::Script: return SolveScript(line, options);
     case solvecli::Task::Stats: return solvecli::RunStats(line.statsCount, line.seed, options);
+    case solvecli::Task::Bfs: return solvecli::RunBfs(line.bfsDepth, options);
   }
   return 2;
 }

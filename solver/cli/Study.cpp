@@ -13,4 +13,11 @@ int RunStats(int count, unsigned seed, const solver::SolveOptions& options) {
   return 1;
 }
 
+int RunBfs(int depth, const solver::SolveOptions& options) {
+  (void)depth;
+  (void)options;
+  std::fprintf(stderr, "kelvor-solve: --bfs: the study is not in this build yet\n");
+  return 1;
+}
+
 }  // namespace solvecli

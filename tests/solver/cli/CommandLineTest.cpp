@@ -32,7 +32,7 @@ Parsed Parse(const std::vector<std::string>& args) {
   return p;
 }
 
-TEST(CommandLine, EachTaskWithItsSwitches) {
+TEST(SolveCommandLine, EachTaskWithItsSwitches) {
   Parsed layout = Parse({"--fast", "--layout", Layout, "--lowered", "--progress"});
   ASSERT_EQ(layout.result, solvecli::ParseResult::Run) << layout.error;
   EXPECT_EQ(layout.line.task, solvecli::Task::Layout);
@@ -53,22 +53,31 @@ TEST(CommandLine, EachTaskWithItsSwitches) {
   EXPECT_EQ(stats.line.statsCount, 1000000);
   EXPECT_EQ(stats.line.seed, 4294967295u);
 
+  Parsed bfs = Parse({"--bfs", "0", "--progress"});
+  ASSERT_EQ(bfs.result, solvecli::ParseResult::Run) << bfs.error;
+  EXPECT_EQ(bfs.line.task, solvecli::Task::Bfs);
+  EXPECT_EQ(bfs.line.bfsDepth, 0);
+  EXPECT_TRUE(bfs.line.progress);
+
   EXPECT_EQ(Parse({"--layout", "x", "--help"}).result, solvecli::ParseResult::Help);
 }
 
-TEST(CommandLine, CommandLinesThatCannotRunSayWhy) {
+TEST(SolveCommandLine, CommandLinesThatCannotRunSayWhy) {
   struct Case {
     std::vector<std::string> args;
     const char* message;
   };
   const Case cases[] = {
-      {{}, "give --layout L, --script FILE or --stats N"},
+      {{}, "give --layout L, --script FILE, --stats N or --bfs D"},
       {{"--layout"}, "--layout needs a value"},
       {{"--bogus"}, "unknown option --bogus"},
       {{"--layout", Layout, "extra"}, "unexpected argument \"extra\""},
       {{"--layout", Layout, "--layout", Layout}, "--layout given twice"},
       {{"--fast", "--layout", Layout, "--fast"}, "--fast given twice"},
-      {{"--layout", Layout, "--script", "f"}, "--layout, --script and --stats go one at a time"},
+      {{"--layout", Layout, "--script", "f"}, "--layout, --script, --stats and --bfs go one at a time"},
+      {{"--bfs", "3", "--stats", "5", "--seed", "1"}, "--layout, --script, --stats and --bfs go one at a time"},
+      {{"--bfs", "41"}, "--bfs \"41\" is not a whole number from 0 to 40"},
+      {{"--bfs", "3", "--bfs", "4"}, "--bfs given twice"},
       {{"--script", "f", "--lowered"}, "--lowered goes with --layout"},
       {{"--layout", Layout, "--as-script"}, "--as-script needs --script FILE"},
       {{"--stats", "0", "--seed", "1"}, "--stats \"0\" is not a whole number from 1 to 1000000"},
@@ -79,7 +88,8 @@ TEST(CommandLine, CommandLinesThatCannotRunSayWhy) {
       {{"--stats", "5", "--seed", "4294967296"}, "--seed \"4294967296\" is not a whole number"},
       {{"--stats", "5", "--seed", "1", "--seed", "2"}, "--seed given twice"},
       {{"--layout", Layout, "--seed", "1"}, "--seed goes with --stats"},
-      {{"--stats", "5", "--seed", "1", "--fast"}, "--fast does not go with --stats"},
+      {{"--stats", "5", "--seed", "1", "--fast"}, "--fast goes with --layout or --script"},
+      {{"--bfs", "5", "--fast"}, "--fast goes with --layout or --script"},
   };
   for (const Case& c : cases) {
     Parsed p = Parse(c.args);

@@ -16,7 +16,7 @@ std::string Read(const std::string& layout, bool lowered, solver::Position* p, b
   return error;
 }
 
-TEST(Layout, TheStartingLayoutIsTheProgramsStart) {
+TEST(SolveLayout, TheStartingLayoutIsTheProgramsStart) {
   solver::Position p{};
   bool ok = false;
   EXPECT_EQ(Read(StartLayout, false, &p, &ok), "");
@@ -29,7 +29,7 @@ TEST(Layout, TheStartingLayoutIsTheProgramsStart) {
   EXPECT_EQ(back, StartLayout);
 }
 
-TEST(Layout, EveryMoveOfTheStartReadsBack) {
+TEST(SolveLayout, EveryMoveOfTheStartReadsBack) {
   // Lowered and raised layouts, spares in the rings: whatever the moves make.
   solver::Position p = solver::StartPosition();
   for (int i = 0; i < 12; ++i) {
@@ -53,7 +53,7 @@ struct BadLayout {
   const char* message;
 };
 
-TEST(Layout, LayoutsThatCannotOccurAreNamed) {
+TEST(SolveLayout, LayoutsThatCannotOccurAreNamed) {
   const BadLayout cases[] = {
       {"", false, "--layout: 0 characters, want 26"},
       {"KRRRR.BBBBKYYYY.KGGGG.OOOOO", false, "--layout: 27 characters, want 26"},

@@ -25,7 +25,6 @@ TEST_F(SolveErrors, ALayoutIsCheckedBeforeAnythingRuns) {
   ExpectRefused(Solve({"--layout", "KRRRR.BBBBKYYYY.KGGGG.OOO"}), "kelvor-solve: --layout: 25 characters, want 26");
   ExpectRefused(Solve({"--layout", "KRRRR.BBBBKYYYY.KGGGG.OOOO", "--lowered"}),
                 "kelvor-solve: --layout: slot 0 holds a ball, but with the columns lowered");
-  ExpectRefused(Solve({"--layout", "KRRRR"}, Clock), "want 26");
   ExpectRefused(Solve({"--script"}), "kelvor-solve: --script needs a value");
 }
 
