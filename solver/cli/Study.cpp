@@ -1,23 +1,33 @@
-// Study.cpp: hands --stats to the solver library's study driver.
+// Study.cpp: --stats and --bfs, run by the solver library's study driver with
+// the report going to stdout.
 #include "solver/cli/Study.h"
 
 #include <cstdio>
 
+#include "solver/Study.h"
+
 namespace solvecli {
 
-int RunStats(int count, unsigned seed, const solver::SolveOptions& options) {
-  (void)count;
-  (void)seed;
-  (void)options;
-  std::fprintf(stderr, "kelvor-solve: --stats: the study is not in this build yet\n");
+namespace {
+int Report(bool ok, const char* error) {
+  if (ok) return 0;
+  std::fprintf(stderr, "kelvor-solve: %s\n", error);
   return 1;
+}
+}  // namespace
+
+int RunStats(int count, unsigned seed, const solver::SolveOptions& options) {
+  char error[256] = "";
+  bool ok = solver::RunRandomStudy(count, seed, options, stdout, error, sizeof error);
+  std::fflush(stdout);
+  return Report(ok, error);
 }
 
 int RunBfs(int depth, const solver::SolveOptions& options) {
-  (void)depth;
-  (void)options;
-  std::fprintf(stderr, "kelvor-solve: --bfs: the study is not in this build yet\n");
-  return 1;
+  char error[256] = "";
+  bool ok = solver::RunDistanceCounts(depth, options, stdout, error, sizeof error);
+  std::fflush(stdout);
+  return Report(ok, error);
 }
 
 }  // namespace solvecli

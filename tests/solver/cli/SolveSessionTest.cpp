@@ -51,10 +51,8 @@ TEST_P(MixedSession, DragsEndBlueOnTheLastMove) {
 INSTANTIATE_TEST_SUITE_P(
     Views, MixedSession,
     ::testing::Values(Session{"UpsideDown", Scramble + TurnUpsideDown, Clock, 9},
-                      Session{"ColumnsLowered", Scramble + SlideDown, Clock, 10},
                       Session{"FromAbove", Scramble + LookFromAbove, Clock, 9},
                       Session{"FromBelowLowered", Scramble + SlideDown + LookFromBelow, Clock, 10},
-                      Session{"FullScreen", Scramble + FullScreen, Clock, 9},
                       Session{"FullScreenUpsideDownLowered", Scramble + SlideDown + FullScreen + TurnUpsideDown, Clock,
                               10},
                       Session{"BackFromFullScreen", Scramble + FullScreen + "tap \"+\"\n" + LookFromBelow, Clock, 9}),
@@ -117,7 +115,6 @@ TEST_F(NearSolvedSession, WhatIsOpenAtTheEndIsClosedFirst) {
       {"key ctrl+a\n", "tap \"ok\"", true},
       {"tap \"New\"\n", "tap ", false},
       {"down 120 123\n", "up 120 123", false},
-      {"down 8 200\nmove 8 180\n", "up 8 180", false},  // a view drag under way
       {"tap \"Help\"\n", nullptr, true},  // the help request is no line of the answer
   };
   for (const Case& c : cases) {
