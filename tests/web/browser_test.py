@@ -364,7 +364,10 @@ class BrowserTest(unittest.TestCase):
                 self.assertIn("ended", notice)
         start = os.path.join(self.work, "restart-start.png")
         self.driver.execute_script("window.beforeRestart = true;")
-        self.driver.find_element("id", "restart").click()
+        # The notice holds the focus: Enter starts again.
+        for kind in ("keyDown", "keyUp"):
+            self.page.cdp("Input.dispatchKeyEvent", type=kind, key="Enter", code="Enter", windowsVirtualKeyCode=13,
+                          text="\r" if kind == "keyDown" else "")
         deadline = time.time() + 10
         while self.driver.execute_script("return window.beforeRestart === true;") and time.time() < deadline:
             time.sleep(0.05)

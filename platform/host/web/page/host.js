@@ -134,7 +134,9 @@
   }
 
   function key(event) {
-    if (event.metaKey) return;  // the desktop's own shortcuts
+    // The desktop's own shortcuts; and once the program has ended, Enter and
+    // Space belong to the "Start again" button.
+    if (event.metaKey || ended) return;
     const vk = virtualKey(event);
     if (!vk) return;
     event.preventDefault();  // Ctrl+A selects nothing, Tab stays, Space does not scroll
