@@ -63,16 +63,7 @@ bool SearchBeam(const Tables& t, const Code& start, int width, Solution* out) {
         for (int k = 0; k < std::abs(n->lower); ++k)
           out->moves[out->length++] = n->lower > 0 ? Move::Lower : Move::LowerBack;
       }
-      Code c = beam[i].code;
-      for (int left = d; left > 0; --left)
-        for (int m = 0; m < MoveCount; ++m) {
-          const Code next = ApplyMove(c, static_cast<Move>(m));
-          if (perimeter.Distance(CanonicalNumber(next)) == left - 1) {
-            out->moves[out->length++] = static_cast<Move>(m);
-            c = next;
-            break;
-          }
-        }
+      WalkDown(perimeter, beam[i].code, d, out);
       return true;
     }
     children.clear();

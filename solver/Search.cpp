@@ -61,7 +61,8 @@ void Push(Solution* path, const Stretch& s) {
     path->moves[path->length++] = s.lower > 0 ? Move::Lower : Move::LowerBack;
 }
 
-// From a perimeter position at distance d, a move to one at d - 1 each step.
+}  // namespace
+
 void WalkDown(const Perimeter& perimeter, Code c, int d, Solution* path) {
   while (d > 0) {
     for (int m = 0; m < MoveCount; ++m) {
@@ -75,6 +76,8 @@ void WalkDown(const Perimeter& perimeter, Code c, int d, Solution* path) {
     }
   }
 }
+
+namespace {
 
 // A subtree to search: its root, the cost and the moves that led there.
 struct Task {

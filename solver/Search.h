@@ -36,6 +36,10 @@ inline int LowerBound(const Tables& t, const Code& c) {
   return d >= 0 ? d : t.perimeter->depth + 1;
 }
 
+// Appends the moves from c, a perimeter position d from solved, to solved:
+// each one to a position one nearer.
+void WalkDown(const Perimeter& perimeter, Code c, int d, Solution* path);
+
 // The tables shared by the searches, loaded or built on first use from the
 // options' cache folder. Null with a reason in error when they cannot be had.
 const Tables* SharedTables(const SolveOptions& o, std::string* error);
