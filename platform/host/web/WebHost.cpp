@@ -18,27 +18,29 @@
 
 namespace {
 
-constexpr int ScreenPixels = DeviceScreenWidth * DeviceScreenHeight;
 constexpr char StorageFolder[] = "/device";
 
 // The screen as the canvas takes it: bytes R, G, B, A. A device pixel
 // 0x00BBGGRR is already R, G, B in memory; only the alpha byte is set.
-DWORD canvasFrame[ScreenPixels];
+DWORD canvasFrame[DeviceScreenWidth * DeviceScreenHeight];
 bool framePresented;
 
-// Hands the composed screen to the page when it differs from the last one.
+// Hands the composed screen to the page when the last composition changed
+// it, converting only the part it changed.
 void Present() {
-  const DWORD* screen = device::Screen();
-  bool changed = !framePresented;
-  for (int i = 0; i < ScreenPixels; ++i) {
-    DWORD pixel = screen[i] | 0xFF000000u;
-    if (canvasFrame[i] != pixel) {
-      canvasFrame[i] = pixel;
-      changed = true;
-    }
+  RECT damage{};
+  bool changed = device::ComposedDamage(&damage);
+  if (!framePresented) {
+    damage = {0, 0, DeviceScreenWidth, DeviceScreenHeight};
+    changed = true;
   }
+  if (!changed) return;
+  const DWORD* screen = device::Screen();
+  for (int y = damage.top; y < damage.bottom; ++y)
+    for (int x = damage.left; x < damage.right; ++x)
+      canvasFrame[y * DeviceScreenWidth + x] = screen[y * DeviceScreenWidth + x] | 0xFF000000u;
   framePresented = true;
-  if (changed) web::PagePresent(canvasFrame);
+  web::PagePresent(canvasFrame);
 }
 
 // Moves the page's pending input into the device's ring, as much as fits.
