@@ -44,6 +44,7 @@ struct Parser {
   int line;
   char* error;
   int errorCapacity;
+  Script* script;
 
   // The message is escaped as a whole: what it quotes from the script may
   // hold control characters or bytes that are not UTF-8.
@@ -122,6 +123,18 @@ struct Parser {
     return true;
   }
 
+  // Copies a caption or file name into the script's texts for c.
+  bool KeepText(const std::string& text, Command* c) {
+    const int size = static_cast<int>(text.size()) + 1;
+    if (size > MaxTextBytes - script->textBytes)
+      return Fail("more than %d bytes of captions and file names in all", MaxTextBytes);
+    char* kept = script->texts + script->textBytes;
+    std::memcpy(kept, text.c_str(), size);
+    script->textBytes += size;
+    c->text = kept;
+    return true;
+  }
+
   // `tap "CAPTION"`: the caption runs from the first quote to the next.
   bool Caption(const std::string& rest, Command* c) {
     size_t close = rest.find('"', 1);
@@ -130,9 +143,9 @@ struct Parser {
     if (rest.find_first_not_of(" \t", close + 1) != std::string::npos)
       return Fail("unexpected text after the caption");
     if (caption.empty()) return Fail("empty caption");
-    if (caption.size() >= sizeof c->text) return Fail("caption longer than %d bytes", static_cast<int>(sizeof c->text) - 1);
+    if (caption.size() > MaxTextLength) return Fail("caption longer than %d bytes", MaxTextLength);
     if (!ValidUtf8(caption.c_str())) return Fail("caption is not valid UTF-8");
-    std::memcpy(c->text, caption.c_str(), caption.size() + 1);
+    if (!KeepText(caption, c)) return false;
     c->kind = CommandKind::TapCaption;
     return true;
   }
@@ -191,10 +204,9 @@ struct Parser {
     }
     if (name == "shot") {
       if (!Arguments(w, 1, 1, "1 argument (a file name)")) return false;
-      if (w.word[1].size() >= sizeof c->text)
-        return Fail("file name longer than %d bytes", static_cast<int>(sizeof c->text) - 1);
+      if (w.word[1].size() > MaxTextLength) return Fail("file name longer than %d bytes", MaxTextLength);
+      if (!KeepText(w.word[1], c)) return false;
       c->kind = CommandKind::Shot;
-      std::memcpy(c->text, w.word[1].c_str(), w.word[1].size() + 1);
       return true;
     }
     return Fail("unknown command \"%s\"", Shown(name).c_str());
@@ -212,7 +224,8 @@ bool ParseScript(const char* fileName, const char* text, Script* script, char* e
   script->count = 0;
   script->next = 0;
   script->substep = 0;
-  Parser parser{fileName, 0, error, errorCapacity};
+  script->textBytes = 0;
+  Parser parser{fileName, 0, error, errorCapacity, script};
   const char* p = text;
   // A byte-order mark, which some editors write at the start of a file.
   if (std::strncmp(p, "\xEF\xBB\xBF", 3) == 0) p += 3;

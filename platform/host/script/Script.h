@@ -18,10 +18,15 @@ struct Command {
   int steps;         // drag moves
   int key;           // virtual key of key CHORD
   unsigned modifiers;
-  char text[256];    // caption (UTF-8) or shot file name
+  const char* text;  // caption (UTF-8) or shot file name, in the script's texts
 };
 
-constexpr int MaxCommands = 4096;
+// A recorded session has a line for every stylus move, so a script may hold
+// as many commands as a file of MaxScriptBytes can reasonably carry; the
+// captions and file names, which only some commands have, share one store.
+constexpr int MaxCommands = 1 << 18;
+constexpr int MaxTextLength = 255;
+constexpr int MaxTextBytes = 1 << 18;
 // The largest script file read; a larger one is refused unread.
 constexpr unsigned long MaxScriptBytes = 4ul << 20;
 
@@ -29,6 +34,8 @@ struct Script {
   const char* fileName;
   int count;
   Command commands[MaxCommands];
+  char texts[MaxTextBytes];
+  int textBytes;
   // Runner state.
   int next;     // next command
   int substep;  // step inside a tap or drag

@@ -39,9 +39,9 @@ void Shot(const Script& script, const Command& c) {
 }
 
 void FindCaptionOrExit(const Script& script, Command* c) {
-  WCHAR caption[sizeof c->text];
+  WCHAR caption[MaxTextLength + 1];
   POINT centre{};
-  if (!Utf8ToWide(c->text, caption, static_cast<int>(sizeof c->text)) || !device::FindCaption(caption, &centre)) {
+  if (!Utf8ToWide(c->text, caption, MaxTextLength + 1) || !device::FindCaption(caption, &centre)) {
     char message[1024];
     std::snprintf(message, sizeof message, "%s:%d: no visible control \"%s\"", script.fileName, c->line, c->text);
     PrintErrorLine(message);

@@ -226,12 +226,38 @@ TEST(ScriptReader, TakesLongLinesAndStrayBytesOnlyWhereTheyCanBe) {
   }
 }
 
-TEST(ScriptReader, RefusesMoreCommandsThanItHolds) {
-  std::string text;
-  for (int i = 0; i <= MaxCommands; ++i) text += "close\n";
+TEST(ScriptReader, HoldsALongRecordedSessionAndRefusesMoreCommandsThanItHolds) {
+  // A recording has a line for every stylus move: minutes of dragging are
+  // tens of thousands of lines, each with its coordinates intact.
+  std::string text = "down 5 123\n";
+  for (int i = 0; i < 100000; ++i) text += "move " + std::to_string(i % 240) + " " + std::to_string(i % 320) + "\n";
+  text += "up 9 9\nshot end.png\n";
   char error[256] = "";
+  ASSERT_TRUE(ParseScript("f", text.c_str(), &script, error, sizeof error)) << error;
+  ASSERT_EQ(script.count, 100003);
+  EXPECT_EQ(script.commands[99999].x1, 99998 % 240);
+  EXPECT_EQ(script.commands[99999].y1, 99998 % 320);
+  EXPECT_STREQ(script.commands[100002].text, "end.png");
+
+  text.clear();
+  for (int i = 0; i <= MaxCommands; ++i) text += "close\n";
   EXPECT_FALSE(ParseScript("f", text.c_str(), &script, error, sizeof error));
-  EXPECT_EQ(std::string(error), "f:" + std::to_string(MaxCommands + 1) + ": more than 4096 commands");
+  EXPECT_EQ(std::string(error), "f:" + std::to_string(MaxCommands + 1) + ": more than " +
+                                    std::to_string(MaxCommands) + " commands");
+}
+
+TEST(ScriptReader, CaptionsAndFileNamesShareOneBoundedStore) {
+  const std::string name(MaxTextLength, 'n');
+  std::string text;
+  const int fit = MaxTextBytes / (MaxTextLength + 1);
+  for (int i = 0; i < fit; ++i) text += "shot " + name + "\n";
+  char error[256] = "";
+  ASSERT_TRUE(ParseScript("f", text.c_str(), &script, error, sizeof error)) << error;
+  EXPECT_EQ(std::string(script.commands[fit - 1].text), name);
+  text += "tap \"ok\"\n";
+  EXPECT_FALSE(ParseScript("f", text.c_str(), &script, error, sizeof error));
+  EXPECT_EQ(std::string(error), "f:" + std::to_string(fit + 1) + ": more than " + std::to_string(MaxTextBytes) +
+                                    " bytes of captions and file names in all");
 }
 
 TEST(ScriptReader, LoadsAFileOrSaysWhyItCannot) {
