@@ -76,7 +76,7 @@ TEST_F(Cache, DamagedFilesAreRebuilt) {
     std::vector<char> (*make)(std::vector<char>);
   };
   const Damage damages[] = {
-      {"cut short", [](std::vector<char> b) { b.resize(b.size() - 100); return b; }},
+      {"cut short", [](std::vector<char> b) { b.erase(b.end() - 100, b.end()); return b; }},
       {"header only", [](std::vector<char> b) { b.resize(40); return b; }},
       {"empty", [](std::vector<char>) { return std::vector<char>(); }},
       {"another version", [](std::vector<char> b) { b[8] ^= 0x7f; return b; }},
