@@ -20,12 +20,14 @@ namespace {
 // The files an installation holds below its prefix, and nothing else.
 const char* const installedFiles[] = {
     "bin/kelvor",
+    "bin/kelvor-solve",
     "share/applications/kelvor.desktop",
     "share/icons/hicolor/16x16/apps/kelvor.png",
     "share/icons/hicolor/32x32/apps/kelvor.png",
     "share/icons/hicolor/48x48/apps/kelvor.png",
     "share/icons/hicolor/64x64/apps/kelvor.png",
     "share/kelvor/DynKelvor.htm",
+    "share/man/man6/kelvor-solve.6",
     "share/man/man6/kelvor.6",
     "share/metainfo/kelvor.metainfo.xml",
 };
@@ -100,13 +102,24 @@ TEST_F(Install, APrefixHoldsAProgramThatRunsFromAnywhereWithItsDesktopFiles) {
   EXPECT_EQ(help.exitStatus, 0) << help.err;
   EXPECT_EQ(help.out, "help-viewer: file://" + prefix + "/share/kelvor/DynKelvor.htm#Main_Contents\n");
 
+  // The installed solver answers from there too (a solved drum needs no tables).
+  RunSpec solve = Spec({"--layout", "KRRRR.OOOOKGGGG.KBBBB.YYYY"});
+  solve.workingFolder = "/";
+  RunResult solved = RunProcess(prefix + "/bin/kelvor-solve", solve);
+  EXPECT_EQ(solved.exitStatus, 0) << solved.err;
+  EXPECT_EQ(solved.out.substr(0, 2), "0\n");
+
+  const std::vector<std::string> gameSections = {"SYNOPSIS", "OPTIONS", "SCRIPTS", "ENVIRONMENT", "FILES", "EXIT STATUS"};
+  const std::vector<std::string> solverSections = {"SYNOPSIS", "OPTIONS", "ENVIRONMENT", "FILES", "EXIT STATUS"};
   const struct {
     const char* tool;
     std::vector<std::string> args;
+    std::vector<std::string> sections;  // of a manual page
   } checks[] = {
-      {"desktop-file-validate", {prefix + "/share/applications/kelvor.desktop"}},
-      {"appstreamcli", {"validate", "--no-net", prefix + "/share/metainfo/kelvor.metainfo.xml"}},
-      {"man", {"--warnings", "-l", prefix + "/share/man/man6/kelvor.6"}},
+      {"desktop-file-validate", {prefix + "/share/applications/kelvor.desktop"}, {}},
+      {"appstreamcli", {"validate", "--no-net", prefix + "/share/metainfo/kelvor.metainfo.xml"}, {}},
+      {"man", {"--warnings", "-l", prefix + "/share/man/man6/kelvor.6"}, gameSections},
+      {"man", {"--warnings", "-l", prefix + "/share/man/man6/kelvor-solve.6"}, solverSections},
   };
   for (const auto& check : checks) {
     SCOPED_TRACE(check.tool);
@@ -116,8 +129,8 @@ TEST_F(Install, APrefixHoldsAProgramThatRunsFromAnywhereWithItsDesktopFiles) {
     EXPECT_EQ(r.exitStatus, 0) << r.out << r.err;
     if (std::string(check.tool) == "man") {
       EXPECT_EQ(r.err, "") << "the manual page has troff warnings";
-      for (const char* section : {"SYNOPSIS", "OPTIONS", "SCRIPTS", "ENVIRONMENT", "FILES", "EXIT STATUS"})
-        EXPECT_NE(r.out.find(std::string("\n") + section + "\n"), std::string::npos) << section;
+      for (const std::string& section : check.sections)
+        EXPECT_NE(r.out.find("\n" + section + "\n"), std::string::npos) << section;
     }
   }
 
