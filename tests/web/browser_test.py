@@ -12,7 +12,9 @@ starts over, the page plays offline once loaded, and it stays under 1 MB.
 
   browser_test.py --site build-web/site --kelvor build/kelvor [--keep DIR] [--measure N]
 
-Skips (status 0, a line saying why) only when Chromium cannot start.
+Skips (status 0, a line saying why) only when Chromium cannot start; under
+CI (CI=true), where the set-up has installed Chromium and its driver, a
+browser that cannot start fails the run instead (status 1).
 """
 
 import argparse
@@ -526,6 +528,9 @@ def main():
             start_browser(profile).quit()
     except Exception as error:  # the only reason to skip: no browser here
         first = str(error).strip().splitlines()[0] if str(error).strip() else type(error).__name__
+        if os.environ.get("CI", "").lower() in ("true", "1", "yes"):
+            print("browser_test.py: Chromium cannot start under CI, where it must: " + first, file=sys.stderr)
+            return 1
         print("browser_test.py: SKIPPED, Chromium cannot start: " + first)
         return 0
     if args.measure:
