@@ -48,7 +48,7 @@ RowMoves MovesOfRow(int row) {
       im.perm = &RingTurn(raised, upper, lower);
       im.first = im.perm->Apply(rm.first);
     }
-    im.rowBase = (static_cast<std::uint64_t>(to) * FourOf23 + RankFour(im.first)) * FourOf19;
+    im.rowBase = PairRowBase(to, im.first);
   }
   return rm;
 }

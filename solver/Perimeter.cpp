@@ -1,5 +1,5 @@
 // Perimeter.cpp: filling the perimeter's open-addressing table (at most 75%
-// full, linear probing) from the breadth-first layers.
+// full, linear probing) from the breadth-first layers, and the walk down it.
 #include "solver/Perimeter.h"
 
 namespace solver {
@@ -35,6 +35,20 @@ void Perimeter::Fill(const std::uint64_t* layerCounts, int layerDepth, const std
       slots[i] = n << 6 | static_cast<std::uint64_t>(d);
     }
   depth = layerDepth;
+}
+
+void WalkDown(const Perimeter& perimeter, Code c, int d, Solution* path) {
+  while (d > 0) {
+    for (int m = 0; m < MoveCount; ++m) {
+      const Code next = ApplyMove(c, static_cast<Move>(m));
+      if (perimeter.Distance(CanonicalNumber(next)) == d - 1) {
+        path->moves[path->length++] = static_cast<Move>(m);
+        c = next;
+        --d;
+        break;
+      }
+    }
+  }
 }
 
 }  // namespace solver

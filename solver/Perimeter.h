@@ -9,6 +9,7 @@
 
 #include "solver/Canonical.h"
 #include "solver/Layers.h"
+#include "solver/Solver.h"
 
 namespace solver {
 
@@ -40,5 +41,9 @@ struct Perimeter {
   // distance d = 0..depth in turn.
   void Fill(const std::uint64_t* counts, int depth, const std::uint64_t* numbers);
 };
+
+// Appends the moves from c, a perimeter position d from solved, to solved:
+// each one to a position one nearer.
+void WalkDown(const Perimeter& perimeter, Code c, int d, Solution* path);
 
 }  // namespace solver

@@ -7,6 +7,7 @@
 
 #include "solver/Canonical.h"
 #include "solver/Layers.h"
+#include "solver/Search.h"
 #include "tests/solver/BruteForce.h"
 #include "tests/solver/SolverTables.h"
 
