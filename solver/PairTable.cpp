@@ -43,9 +43,8 @@ RowMoves MovesOfRow(int row) {
       im.first = rm.first;
       to = !raised;
     } else {
-      const int upper = move == Move::Upper ? 1 : move == Move::UpperBack ? -1 : 0;
-      const int lower = move == Move::Lower ? 1 : move == Move::LowerBack ? -1 : 0;
-      im.perm = &RingTurn(raised, upper, lower);
+      const RingSteps steps = StepsOf(move);
+      im.perm = &RingTurn(raised, steps.upper, steps.lower);
       im.first = im.perm->Apply(rm.first);
     }
     im.rowBase = PairRowBase(to, im.first);
@@ -121,8 +120,8 @@ bool BuildPairTable(PairTable* table, int threads, double* seconds) {
 
   std::uint64_t known = 0;
   for (int r = 0; r < 2; ++r)
-    for (int i = 0; i < 5; ++i)
-      for (int j = 0; j < 5; ++j)
+    for (int i = 0; i < ColumnCount; ++i)
+      for (int j = 0; j < ColumnCount; ++j)
         if (i != j) {
           b.dist[PairIndex(r, ColumnRingCells(r, i), ColumnRingCells(r, j))] = 0;
           ++known;
