@@ -6,7 +6,6 @@
 #include "solver/PairTable.h"
 
 #include <atomic>
-#include <chrono>
 #include <thread>
 #include <utility>
 
@@ -111,8 +110,7 @@ struct Build {
 
 }  // namespace
 
-bool BuildPairTable(PairTable* table, int threads, double* seconds) {
-  const auto start = std::chrono::steady_clock::now();
+bool BuildPairTable(PairTable* table, int threads) {
   if (threads < 1) threads = 1;
   Build b;
   b.dist.assign(PairEntries, Unknown);
@@ -139,7 +137,6 @@ bool BuildPairTable(PairTable* table, int threads, double* seconds) {
   // an unknown one left over would mean broken move tables.
   table->deepest = depth;
   table->moves = std::move(b.dist);
-  *seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return known == PairEntries;
 }
 

@@ -40,9 +40,8 @@ struct PairTable {
 };
 
 // Breadth-first from the goal entries over the five moves, on the given
-// number of threads. Sets seconds to the time it took; false when some entry
-// was not reached.
-bool BuildPairTable(PairTable* table, int threads, double* seconds);
+// number of threads. false when some entry was not reached.
+bool BuildPairTable(PairTable* table, int threads);
 
 // Hands each of the ten pair values of c to visit, the rows' bases worked
 // out once a first colour; stops when visit returns false, and returns false

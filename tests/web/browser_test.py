@@ -115,7 +115,7 @@ def drag_coordinate(start, end, i, steps):
 
 def headless_shots(script, folder):
     """Runs the headless host on script with its shots and the end screen in
-    folder; returns the exit status."""
+    folder; raises when the run fails."""
     root = os.path.join(folder, "root")
     os.makedirs(root, exist_ok=True)
     env = dict(os.environ, KELVOR_CLOCK=CLOCK)
@@ -124,7 +124,6 @@ def headless_shots(script, folder):
                          cwd=folder, env=env, capture_output=True, text=True, timeout=60)
     if run.returncode != 0:
         raise AssertionError("headless run of %s: status %d: %s" % (script, run.returncode, run.stderr))
-    return run.returncode
 
 
 # ---- The page and the browser ----
