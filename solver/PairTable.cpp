@@ -57,7 +57,7 @@ std::uint64_t Neighbour(const MoveImage& im, std::uint32_t second) {
 }
 
 struct Build {
-  std::vector<std::uint8_t> dist;
+  TableVector<std::uint8_t> dist;
   std::uint32_t secondSets[FourOf19];
 
   // One layer: entries at depth give depth + 1 to unknown neighbours (push),

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "solver/Cells.h"
+#include "solver/HugePages.h"
 #include "solver/Subsets.h"
 
 namespace solver {
@@ -32,7 +33,7 @@ inline std::uint64_t PairIndex(bool raised, std::uint32_t first, std::uint32_t s
 struct PairTable {
   // One byte an entry: the values reach 21, beyond a nibble, and most
   // entries lie above 15, where a clamped nibble would weaken the bound.
-  std::vector<std::uint8_t> moves;
+  TableVector<std::uint8_t> moves;
   int deepest = 0;  // largest entry
 
   int At(std::uint64_t index) const { return moves[index]; }

@@ -28,11 +28,21 @@ void Perimeter::Fill(const std::vector<Layer>& layers) {
   depth = static_cast<int>(layers.size()) - 1;
 }
 
+void BuildPerimeter(int depth, int threads, Perimeter* out,
+                    const std::function<void(int depth, const Layer& layer)>& onLayer) {
+  std::vector<Layer> layers;
+  BreadthFirst(depth, ~0ull, threads, Folding::AllSymmetries, [&](int d, const Layer& l) {
+    if (onLayer) onLayer(d, l);
+    layers.push_back(l);
+  });
+  out->Fill(layers);
+}
+
 void WalkDown(const Perimeter& perimeter, Code c, int d, Solution* path) {
   while (d > 0) {
     for (int m = 0; m < MoveCount; ++m) {
       const Code next = ApplyMove(c, static_cast<Move>(m));
-      if (perimeter.Distance(CanonicalNumber(next)) == d - 1) {
+      if (perimeter.DistanceOf(next) == d - 1) {
         path->moves[path->length++] = static_cast<Move>(m);
         c = next;
         --d;

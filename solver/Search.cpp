@@ -84,7 +84,7 @@ struct Worker {
     if (last != AfterSlide && g + 1 <= bound) children[count++] = {Slid(c), 1, -1, 0};
     for (int i = 0; i < count; ++i)
       if (bound - g - children[i].cost <= depth) {
-        children[i].number = CanonicalNumber(children[i].code);
+        children[i].number = SymmetricNumber(children[i].code);
         tables.perimeter->Prefetch(children[i].number);
       }
     for (int i = 0; i < count; ++i) {
@@ -105,7 +105,7 @@ struct Worker {
 // one inside the perimeter is a task of its own, since its way down is known.
 void Split(const Perimeter& perimeter, const Code& c, int g, Last last, const Solution& path, int levels,
            std::vector<Task>* out) {
-  if (levels == 0 || (g > 0 && perimeter.Distance(CanonicalNumber(c)) >= 0)) {
+  if (levels == 0 || (g > 0 && perimeter.DistanceOf(c) >= 0)) {
     out->push_back({c, g, last, path});
     return;
   }
@@ -149,7 +149,7 @@ bool SearchOptimal(const Tables& t, const Code& start, bool progress, Solution* 
         const Task& task = tasks[i];
         w.path = task.path;
         if (task.g > bound) continue;
-        if (w.Enter(task.code, task.g, CanonicalNumber(task.code), task.last)) {
+        if (w.Enter(task.code, task.g, SymmetricNumber(task.code), task.last)) {
           std::lock_guard<std::mutex> hold(lock);
           if (!found.exchange(true)) *out = w.path;
           break;

@@ -3,6 +3,7 @@
 // sees half a file from a writer that was cut off.
 #include "solver/TableCache.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -21,7 +22,7 @@ namespace {
 
 constexpr char Magic[8] = {'K', 'L', 'V', 'S', 'O', 'L', 'V', 'T'};
 // Raised whenever the cells, moves or a table's layout change.
-constexpr std::uint32_t Version = 2;
+constexpr std::uint32_t Version = 3;
 constexpr std::uint32_t PairKind = 1;
 constexpr std::uint32_t PerimeterKind = 2;
 
@@ -79,6 +80,25 @@ bool MakeFolders(const std::string& folder) {
     }
   struct stat st {};
   return stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Table files of other versions are never used again: they go, so a cache
+// does not keep an old 512 MB perimeter beside the new one.
+void RemoveOutdatedTables(const std::string& folder) {
+  DIR* dir = opendir(folder.c_str());
+  if (!dir) return;
+  while (const dirent* entry = readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name.size() < 4 || name.compare(name.size() - 4, 4, ".bin") != 0) continue;
+    const std::string path = folder + "/" + name;
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) continue;
+    Header h{};
+    const bool old = ReadAll(fd, &h, sizeof h) && std::memcmp(h.magic, Magic, sizeof Magic) == 0 && h.version != Version;
+    close(fd);
+    if (old) unlink(path.c_str());
+  }
+  closedir(dir);
 }
 
 std::string NoteOf(const std::string& what) { return what + ": " + std::strerror(errno); }
@@ -171,6 +191,7 @@ bool LoadOrBuildPairTable(const std::string& folder, int threads, PairTable* tab
                           std::string* note, std::string* error) {
   note->clear();
   FolderLock hold(folder);
+  if (!folder.empty()) RemoveOutdatedTables(folder);
   auto place = [&](std::uint64_t bytes) -> void* {
     if (bytes != PairEntries) return nullptr;
     table->moves.resize(PairEntries);
@@ -226,16 +247,12 @@ bool LoadOrBuildPerimeter(const std::string& folder, int depth, int threads, Per
       return true;
     }
     *perimeter = Perimeter{};
-    {
-      std::vector<Layer> layers;
-      BreadthFirst(depth, ~0ull, threads, [&](int, const Layer& l) { layers.push_back(l); });
-      perimeter->Fill(layers);
-    }
+    BuildPerimeter(depth, threads, perimeter);
     *source = TableSource::BuiltNotSaved;
     if (folder.empty()) {
       *note = "no cache folder (neither XDG_CACHE_HOME nor HOME is set)";
     } else {
-      std::vector<std::uint64_t>& image = perimeter->slots;
+      TableVector<std::uint64_t>& image = perimeter->slots;
       const std::size_t slots = image.size();
       image.insert(image.end(), perimeter->counts.begin(), perimeter->counts.end());
       if (SaveTableFile(folder, name, PerimeterKind, depth, image.data(), image.size() * 8, note))

@@ -33,9 +33,7 @@ inline solver::Tables TestTables(int depth) {
   static solver::Perimeter perimeters[8];
   solver::Perimeter& p = perimeters[depth];
   if (!p.Ready()) {
-    std::vector<solver::Layer> layers;
-    solver::BreadthFirst(depth, ~0ull, 2, [&](int, const solver::Layer& l) { layers.push_back(l); });
-    p.Fill(layers);
+    solver::BuildPerimeter(depth, 2, &p);
   }
   return {&TestPairTable(), &p};
 }
