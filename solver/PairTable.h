@@ -44,6 +44,11 @@ struct PairTable {
 // number of threads. false when some entry was not reached.
 bool BuildPairTable(PairTable* table, int threads);
 
+// The largest room at which checking a position's pair values against it is
+// worth ten lookups: at least one entry in a hundred is over it, judged from
+// a sample of the table (its values thin out fast near the deepest).
+int PairCheckLimit(const PairTable& t);
+
 // Hands each of the ten pair values of c to visit, the rows' bases worked
 // out once a first colour; stops when visit returns false, and returns false
 // then.

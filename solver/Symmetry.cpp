@@ -90,12 +90,30 @@ Code Reflect(const Code& c, Reflection r) {
   return d;
 }
 
+// The leading digit of an image's canonical number: the rank of the colour
+// set that holds its lowest cell (the canonical order puts it first). Only
+// the images whose leading digit is least can have the least number, and
+// that is nearly always one of them, so the full numbers are worked out for
+// those alone.
 std::uint64_t SymmetricNumber(const Code& c) {
-  std::uint64_t best = CanonicalNumber(c);
-  for (int r = 1; r < ImageCount; ++r) {
-    const std::uint64_t n = CanonicalNumber(Reflect(c, static_cast<Reflection>(r)));
-    if (n < best) best = n;
+  Code images[ImageCount];
+  images[0] = c;
+  int lead[ImageCount];
+  int least = 1 << 30;
+  for (int r = 0; r < ImageCount; ++r) {
+    if (r > 0) images[r] = Reflect(c, static_cast<Reflection>(r));
+    std::uint32_t first = images[r].colour[0];
+    for (int k = 1; k < ColourCount; ++k)
+      if (__builtin_ctz(images[r].colour[k]) < __builtin_ctz(first)) first = images[r].colour[k];
+    lead[r] = RankFour(first);
+    if (lead[r] < least) least = lead[r];
   }
+  std::uint64_t best = ~0ull;
+  for (int r = 0; r < ImageCount; ++r)
+    if (lead[r] == least) {
+      const std::uint64_t n = CanonicalNumber(images[r]);
+      if (n < best) best = n;
+    }
   return best;
 }
 
