@@ -38,6 +38,7 @@ CLOCK = "08:12:34.567"
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "scripts")
 SITE_BUDGET = 1_000_000  # bytes, everything the page loads
+SLOW_FRAME_MS = 150  # how late a slowed page's animation frames come
 
 args = None  # the command line, parsed in main()
 
@@ -370,14 +371,35 @@ class BrowserTest(unittest.TestCase):
         for kind in ("keyDown", "keyUp"):
             self.page.cdp("Input.dispatchKeyEvent", type=kind, key="Enter", code="Enter", windowsVirtualKeyCode=13,
                           text="\r" if kind == "keyDown" else "")
+        # The new page is there once its host script has run (the old page's
+        # mark gone is not enough: settled() must be the new page's).
         deadline = time.time() + 10
-        while self.driver.execute_script("return window.beforeRestart === true;") and time.time() < deadline:
+        while not self.driver.execute_script("return window.beforeRestart !== true && 'kelvor' in window;"):
+            self.assertLess(time.time(), deadline, "Start again did not load the page again")
             time.sleep(0.05)
         self.page.settle()
         self.assertIsNone(self.page.status()["exitCode"])
         subprocess.run([args.kelvor, "--headless", "--script", os.devnull, "--screenshot", start],
                        env=dict(os.environ, KELVOR_CLOCK=CLOCK), check=True, capture_output=True, timeout=60)
         self.expect_same("restarted.png", self.page.canvas(), start)
+
+    def test_a_slow_page_is_read_only_once_its_last_frame_is_drawn(self):
+        # Animation frames come late and the page runs at a quarter speed, as
+        # on a loaded machine: kelvor.settled() must still wait for the frame
+        # the program presented last, also the one it presents as it ends.
+        slow_frames = self.page.cdp(
+            "Page.addScriptToEvaluateOnNewDocument",
+            source="const later = window.requestAnimationFrame.bind(window);"
+                   "window.requestAnimationFrame = f => setTimeout(() => later(f), %d);" % SLOW_FRAME_MS)
+        try:
+            for name in ["quit.txt", "quit-key.txt", "ring-turn.txt"]:
+                with self.subTest(script=name):
+                    self.play_against_headless(name, loaded=lambda: self.page.cdp(
+                        "Emulation.setCPUThrottlingRate", rate=4))
+                    self.page.cdp("Emulation.setCPUThrottlingRate", rate=1)
+        finally:
+            self.page.cdp("Emulation.setCPUThrottlingRate", rate=1)
+            self.page.cdp("Page.removeScriptToEvaluateOnNewDocument", identifier=slow_frames["identifier"])
 
     def test_a_bad_clock_setting_is_named_and_nothing_starts(self):
         for value in ["24:00:00.000", "9:41:00.000", "09:41:00", "09:41:00.000x", ""]:

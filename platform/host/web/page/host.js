@@ -172,8 +172,13 @@
 
   // ---- Waiting until the page is still ----
 
+  // Still means: no presented frame waits to be drawn, and the module either
+  // sleeps with all input taken or has ended. An ended page is not still
+  // before its last frame is drawn: the end comes right after that frame is
+  // presented, while its animation frame is yet to come.
   function isSettled() {
-    return ended || (wake !== null && !frameRequested && queue.length === 0);
+    if (frameRequested) return false;
+    return ended || (wake !== null && queue.length === 0);
   }
 
   function settle() {
@@ -263,8 +268,8 @@
 
   window.kelvor = {
     status: status,
-    // Resolves once the module sleeps with all input taken and its last
-    // frame drawn (or the program has ended).
+    // Resolves once the module's last presented frame is drawn and the
+    // module sleeps with all input taken, or has ended.
     settled: function () {
       return new Promise(function (resolve) {
         settledWaiters.push(resolve);
