@@ -401,14 +401,33 @@ class BrowserTest(unittest.TestCase):
             self.page.cdp("Emulation.setCPUThrottlingRate", rate=1)
             self.page.cdp("Page.removeScriptToEvaluateOnNewDocument", identifier=slow_frames["identifier"])
 
-    def test_a_bad_clock_setting_is_named_and_nothing_starts(self):
-        for value in ["24:00:00.000", "9:41:00.000", "09:41:00", "09:41:00.000x", ""]:
+    def test_a_bad_clock_setting_is_named_escaped_and_start_again_goes_without_it(self):
+        # (the value in the address, as the message shows it): outside text
+        # escaped as the native hosts escape it, nothing of it lost
+        cases = [("24:00:00.000", "24:00:00.000"), ("9:41:00.000", "9:41:00.000"), ("09:41:00", "09:41:00"),
+                 ("09:41:00.000x", "09:41:00.000x"), ("", ""), ("%0A09:41:00.000", "\\n09:41:00.000"),
+                 ("%1B[2J", "\\x1B[2J"), ("09:41%00:00.000", "09:41\\x00:00.000"),
+                 (CLOCK + "%00", CLOCK + "\\x00"), ("9" * 70, "9" * 63 + "...")]
+        for value, shown in cases:
             with self.subTest(clock=value):
                 self.page.load("?clock=" + value)
                 self.assertEqual(self.page.status()["exitCode"], 2)
                 self.assertEqual(self.page.status()["frames"], 0, "no screen shown")
-                notice = self.driver.execute_script("return document.getElementById('ended').textContent;")
-                self.assertIn("?clock=%s is not a time HH:MM:SS.mmm" % value, notice)
+                message = self.driver.execute_script("return document.querySelector('#ended pre').textContent;")
+                self.assertEqual(message, "kelvor: ?clock=%s is not a time HH:MM:SS.mmm" % shown)
+        # Start again loads the page without the refused setting, keeping the
+        # others, and the program runs.
+        self.page.load("?view=1&clock=25:00:00.000")
+        self.driver.execute_script("window.beforeRestart = true;")
+        self.driver.execute_script("document.getElementById('restart').click();")
+        deadline = time.time() + 10
+        while not self.driver.execute_script("return window.beforeRestart !== true && 'kelvor' in window;"):
+            self.assertLess(time.time(), deadline, "Start again did not load the page again")
+            time.sleep(0.05)
+        self.page.settle()
+        self.assertEqual(self.driver.execute_script("return location.search;"), "?view=1")
+        self.assertIsNone(self.page.status()["exitCode"])
+        self.assertGreater(self.page.status()["frames"], 0)
 
     def test_an_idle_page_makes_no_calls_into_the_module(self):
         self.page.load()
@@ -450,7 +469,7 @@ class BrowserTest(unittest.TestCase):
 
     def test_the_screen_is_whole_device_pixels_at_any_pixel_ratio(self):
         # (CSS width, height, pixel ratio) -> screen pixels per device pixel
-        cases = [(600, 900, 1, 2), (500, 700, 1.5, 3), (1000, 400, 2, 2), (200, 200, 1, 1), (300, 420, 3, 3)]
+        cases = [(600, 900, 1, 2), (500, 700, 1.5, 3), (1000, 400, 2, 2), (240, 320, 1, 1), (300, 420, 3, 3)]
         for width, height, ratio, scale in cases:
             with self.subTest(width=width, height=height, ratio=ratio):
                 self.page.cdp("Emulation.setDeviceMetricsOverride", width=width, height=height,
@@ -475,6 +494,25 @@ class BrowserTest(unittest.TestCase):
                     if pixels[start:start + shown * 3] != expected[:shown * 3]:
                         wrong += 1
                 self.assertEqual(wrong, 0, "rows of screen pixels that are not their device pixels' colours")
+
+    def test_a_window_smaller_than_the_screen_shows_all_of_it_within_reach(self):
+        # (CSS width, height, pixel ratio): too small for the device screen
+        # in one direction or both
+        for width, height, ratio in [(241, 178, 1), (200, 200, 1), (150, 250, 1.5), (239, 400, 1)]:
+            with self.subTest(width=width, height=height, ratio=ratio):
+                self.page.cdp("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                              deviceScaleFactor=ratio, mobile=False)
+                # The menu bar's Quit and the dialog's Yes, tapped where the
+                # page shows them.
+                self.play_against_headless("quit.txt")
+                view = self.driver.execute_script("return [innerWidth, innerHeight];")
+                self.assertEqual(view, [width, height])
+                scale = min(width / WIDTH, height / HEIGHT)
+                self.assertAlmostEqual(self.page.width, WIDTH * scale, delta=0.5)
+                self.assertAlmostEqual(self.page.height, HEIGHT * scale, delta=0.5)
+                self.assertGreaterEqual(min(self.page.left, self.page.top), 0)
+                self.assertLessEqual(self.page.left + self.page.width, width + 0.01)
+                self.assertLessEqual(self.page.top + self.page.height, height + 0.01)
 
     def test_the_page_fits_the_transfer_budget(self):
         total = sum(os.path.getsize(os.path.join(args.site, name)) for name in os.listdir(args.site))

@@ -29,6 +29,7 @@
   let ended = false;
   const settledWaiters = [];
   const errors = [];
+  const refusedSettings = [];  // URL settings the module refused
 
   // What scripts and tests may read: calls made into the module, frames
   // drawn, when the first one was drawn (ms after the page began loading),
@@ -50,12 +51,15 @@
     settle();
   }
 
-  // Whole device pixels per screen pixel, centred on whole screen pixels:
-  // crisp at any device-pixel ratio.
+  // Whole screen pixels per device pixel, centred on whole screen pixels:
+  // crisp at any device-pixel ratio. A window smaller than the device screen
+  // shows it whole, smaller and smoothed, so every part of it stays in reach.
   function fit() {
     const ratio = window.devicePixelRatio || 1;
     const across = window.innerWidth * ratio, down = window.innerHeight * ratio;
-    const scale = Math.max(1, Math.floor(Math.min(across / Width, down / Height)));
+    const fits = Math.min(across / Width, down / Height);
+    const scale = fits >= 1 ? Math.floor(fits) : fits;
+    canvas.classList.toggle('reduced', scale < 1);
     canvas.style.width = (Width * scale) / ratio + 'px';
     canvas.style.height = (Height * scale) / ratio + 'px';
     canvas.style.left = Math.max(0, Math.floor((across - Width * scale) / 2)) / ratio + 'px';
@@ -238,6 +242,7 @@
         window.open(encodeURIComponent(page) + (anchor ? '#' + encodeURIComponent(anchor) : ''), '_blank', 'noopener');
       },
       clockSetting: function () { return new URLSearchParams(window.location.search).get('clock'); },
+      refuseSetting: function (name) { refusedSettings.push(name); },
     },
     instantiateWasm: function (imports, receive) {
       wasmResponse
@@ -306,7 +311,19 @@
   document.addEventListener('visibilitychange', function () {
     if (document.hidden) drawFrame();
   });
-  document.getElementById('restart').addEventListener('click', function () { window.location.reload(); });
+  // Starting again with a setting the module refused would only refuse it
+  // again: the page is loaded without it.
+  function startAgain() {
+    if (!refusedSettings.length) {
+      window.location.reload();
+      return;
+    }
+    const address = new URL(window.location.href);
+    for (const name of refusedSettings) address.searchParams.delete(name);
+    window.location.replace(address.href);
+  }
+
+  document.getElementById('restart').addEventListener('click', startAgain);
   fit();
   watchRatio();
 })();
