@@ -14,6 +14,9 @@
 #include "platform/host/names/HostNames.h"
 #include "platform/host/web/WebClock.h"
 #include "platform/host/web/WebPage.h"
+// The page posts input with its own copy of the kinds and modifier bits:
+// checked against the device's here (the header is made from host.js).
+#include "PageInputCheck.h"
 #include "platform/system/Text.h"
 
 namespace {

@@ -7,7 +7,8 @@
 
 (function () {
   const Width = 240, Height = 320;
-  // device::InputKind and the modifier bits.
+  // device::InputKind and the modifier bits: the build checks this copy
+  // against the device's (names and values), so keep its form.
   const Kind = {StylusDown: 0, StylusMove: 1, StylusUp: 2, KeyDown: 3, KeyUp: 4, Activate: 5, Deactivate: 6};
   const ModCtrl = 1, ModShift = 2, ModAlt = 4;
   // Virtual keys of the keys that are not letters or digits.
