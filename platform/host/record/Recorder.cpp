@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "platform/Window.h"
+#include "platform/host/actions/PlayerActions.h"
 #include "platform/host/names/HostNames.h"
 #include "platform/host/script/ErrorLine.h"
 #include "platform/host/script/KeyNames.h"
@@ -36,11 +37,19 @@ bool WriteLine(const char* text, size_t length) {
 }
 
 void Record(const device::InputEvent& event) {
+  // An action written as its word brings its own input when replayed.
+  if (host::PushingActionInput()) return;
   char line[64];
   if (!RecordLine(event, line, static_cast<int>(sizeof line) - 1)) return;
   size_t length = std::strlen(line);
   line[length++] = '\n';
   WriteLine(line, length);
+}
+
+void RecordAction(PlayerAction action) {
+  char line[16];
+  int length = std::snprintf(line, sizeof line, "%s\n", PlayerActionWord(action));
+  WriteLine(line, static_cast<size_t>(length));
 }
 
 // The script's name of a key, or null when it has none.
@@ -101,6 +110,7 @@ bool StartRecording(const char* path) {
     return false;
   }
   device::ObserveInput(Record);
+  ObservePlayerActions(RecordAction);
   return true;
 }
 
