@@ -210,8 +210,9 @@ int Main(int argc, char** argv) {
     return CannotStart;
   }
   if (options.record && !StartRecording(options.record)) return BadInput;
-  if (options.headless) return RunHeadless(options, storageFolder, played);
-  return RunDesktop(options, storageFolder, played);
+  // A recording cut short (a full disk) fails a run that would succeed.
+  if (options.headless) return StatusAfterRecording(RunHeadless(options, storageFolder, played));
+  return StatusAfterRecording(RunDesktop(options, storageFolder, played));
 }
 
 }  // namespace host
