@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/host/HostCleanup.h"
+#include "platform/host/OptionFiles.h"
 #include "platform/host/HostOptions.h"
 #include "platform/host/desktop/DesktopHost.h"
 #include "platform/host/headless/HeadlessHost.h"
@@ -179,6 +180,11 @@ int Main(int argc, char** argv) {
     case ParseResult::Version: std::fputs(VersionText(), stdout); return 0;
     case ParseResult::Error: PrintErrorLine(error); return BadInput;
     case ParseResult::Run: break;
+  }
+  static char sameFile[3 * PATH_MAX];
+  if (!FilesAreDistinct(options, sameFile, sizeof sameFile)) {
+    PrintErrorLine(sameFile);
+    return BadInput;
   }
   CatchEndingSignals();
   if (const char* clock = std::getenv(hostnames::clockVariable)) {
