@@ -195,6 +195,30 @@ TEST_F(Robustness, AStartWithWorkOnAFolderInUseSaysSoAndDoesNothing) {
   EXPECT_EQ(Entries(device), "rmlog.txt");
 }
 
+TEST_F(Robustness, AFolderInUseIsFoundWhenTheRuntimeFolderTakesNoSocket) {
+  const std::string deep = runtime + "/" + std::string(100, 'd');
+  ASSERT_EQ(mkdir(deep.c_str(), 0700), 0);
+  std::string busy;
+  for (int i = 0; i < 10; ++i) busy += "drag 5 123 60 123 32767\n";
+  const std::string clock = std::string(hostnames::clockVariable) + "=12:00:00.000";
+  // Too long for a socket's name, and a folder that takes no files.
+  for (const std::string& unusable : {deep, std::string("/proc")}) {
+    SCOPED_TRACE(unusable);
+    const std::string device = Path(unusable == deep ? "device1" : "device2");
+    holder = Spawn(KelvorPath(), {"--headless", "--script", Script(busy, "busy.script"), "--device-root", device},
+                   {"XDG_RUNTIME_DIR=" + unusable, clock}, Path("busy.log"));
+    // The socket is made before the device starts and writes its log.
+    ASSERT_TRUE(AwaitUntil([&] { return Exists(device + "/rmlog.txt"); })) << LogOf(holder);
+    RunResult r = RunKelvor(Spec({"--headless", "--device-root", device, "--screenshot", "end.png"},
+                                 {"XDG_RUNTIME_DIR=" + unusable}));
+    EXPECT_EQ(r.exitStatus, 1);
+    EXPECT_EQ(r.err, "kelvor: the device folder " + device + " is in use by a running device\n");
+    EXPECT_FALSE(Exists(Path("end.png")));
+    EndWith(holder, SIGTERM);
+    EXPECT_EQ(Entries(deep), "");
+  }
+}
+
 TEST_F(Robustness, DevicesStartedTogetherWithWorkEachPlayOrSayTheFolderIsInUse) {
   const std::string device = Path("device");
   constexpr int Runs = 6;
