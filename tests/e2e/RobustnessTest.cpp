@@ -493,5 +493,30 @@ TEST_F(DesktopRobustness, EndingSignalsTakeTheSocketAlong) {
   }
 }
 
+TEST_F(DesktopRobustness, AWindowDestroyedFromOutsideEndsTheRunWithOneLine) {
+  const std::string runtime = Path("run");
+  ASSERT_EQ(mkdir(runtime.c_str(), 0700), 0);
+  // Another client destroys the window, or cuts the game's connection.
+  const struct {
+    const char* command;
+    std::string err;
+  } cases[] = {{"windowclose", "kelvor: the window was closed from outside\n"},
+               {"windowkill", "kelvor: the connection to the display was lost\n"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    Background desktop = Spawn(KelvorPath(), {"--scale", "1", "--device-root", Path("device")},
+                               {"DISPLAY=" + display, "XDG_RUNTIME_DIR=" + runtime, "KELVOR_CLOCK=12:00:00.000"},
+                               Path("desktop.log"));
+    const std::string window = WindowOf(desktop.pid);
+    ASSERT_FALSE(window.empty()) << LogOf(desktop);
+    EXPECT_EQ(Tool("xdotool", {c.command, window}).exitStatus, 0);
+    int status = EndWith(desktop, 0);  // signal 0: only waits
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "wait status " << status;
+    EXPECT_EQ(LogOf(desktop), c.err);
+    EXPECT_EQ(Entries(runtime), "") << "the socket was left behind";
+    EXPECT_EQ(Entries(Path("device")), "rmlog.txt");
+  }
+}
+
 }  // namespace
 }  // namespace e2e
