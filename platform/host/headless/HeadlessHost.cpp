@@ -17,6 +17,7 @@
 #include "platform/host/actions/PlayerActions.h"
 #include "platform/host/names/HostNames.h"
 #include "platform/host/peer/PeerSocket.h"
+#include "platform/host/record/Recorder.h"
 #include "platform/host/script/ErrorLine.h"
 
 namespace host {
@@ -70,7 +71,7 @@ void Idle(void*) {
   if (runScript && RunScriptStep(runScript)) return;
   if (scriptEnded && scriptEnded(scriptEndedContext)) return;
   SaveScreenshot();
-  std::exit(0);
+  std::exit(StatusAfterRecording(0));
 }
 
 }  // namespace
