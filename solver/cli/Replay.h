@@ -5,8 +5,6 @@
 // same device and checked against the solution before it is written.
 #pragma once
 
-#include <cstdio>
-
 #include "solver/Solver.h"
 
 namespace solvecli {
@@ -16,12 +14,14 @@ struct ReplayJob {
   bool asScript;
   bool fast;
   solver::SolveOptions solve;
-  std::FILE* out;  // where the answer goes
+  int out;  // the file descriptor the answer goes to
 };
 
-// Runs the whole replay and returns the exit status: 0 answered (printed to
-// job.out), otherwise an error has been printed on stderr. Ends the process
-// itself when the answer is out, as the headless host ends a run.
+// Runs the whole replay. The host ends the process with the replay's status
+// once it is done: 0 when the answer was written whole to job.out, otherwise
+// the status of what went wrong, which has been said on stderr. Returns
+// only when the run ended before the script was over (the host's status and
+// its message), or with the program closed (2).
 int RunReplay(const ReplayJob& job);
 
 }  // namespace solvecli

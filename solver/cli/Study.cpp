@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "platform/host/cli/Output.h"
 #include "solver/Study.h"
 
 namespace solvecli {
@@ -11,7 +12,7 @@ namespace solvecli {
 namespace {
 int Report(bool ok, const char* error) {
   if (ok) return 0;
-  std::fprintf(stderr, "kelvor-solve: %s\n", error);
+  cli::Say("%s", error);
   return 1;
 }
 }  // namespace

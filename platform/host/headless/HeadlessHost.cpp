@@ -48,9 +48,10 @@ void ReportHelpRequests() {
 void Idle(void*) {
   ServePeerRequests();
   if (runScript && RunScriptStep(runScript)) return;
-  if (scriptEnded && scriptEnded(scriptEndedContext)) return;
-  SaveScreenshot();
-  std::exit(0);
+  int status = 0;
+  if (scriptEnded && scriptEnded(scriptEndedContext, &status)) return;
+  if (status == 0) SaveScreenshot();
+  std::exit(status);
 }
 
 }  // namespace
