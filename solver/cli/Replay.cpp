@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <unistd.h>
 
+#include "moves/DragChoice.h"
+#include "moves/ProgramDrum.h"
 #include "platform/Window.h"
 #include "platform/host/HostMain.h"
 #include "platform/host/cli/Output.h"
@@ -22,13 +24,17 @@
 #include "puzzle/PuzzleGame.h"
 #include "shell/ShellState.h"
 #include "solver/cli/Answer.h"
-#include "solver/cli/DragChoice.h"
-#include "solver/cli/ProgramDrum.h"
 #include "solver/cli/Status.h"
 
 namespace solvecli {
 
 namespace {
+
+using moves::ChooseDrag;
+using moves::ChooseStillDrag;
+using moves::Drag;
+using moves::ProgramPosition;
+using moves::SamePosition;
 
 constexpr int LineCapacity = 64;
 

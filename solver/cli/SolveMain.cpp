@@ -5,6 +5,7 @@
 #include <cstring>
 #include <unistd.h>
 
+#include "moves/MoveLayer.h"
 #include "platform/host/cli/Output.h"
 #include "platform/host/script/ErrorLine.h"
 #include "solver/Solver.h"
@@ -57,6 +58,8 @@ int SolveScript(const solvecli::CommandLine& line, const solver::SolveOptions& o
 int main(int argc, char** argv) {
   cli::SetToolName(solvecli::ToolName);
   cli::CheckOutputAtExit();
+  // A replayed script may take moves back and make them again, as the game does.
+  moves::InstallMoveLayer();
   solvecli::CommandLine line;
   char error[512];
   switch (solvecli::ParseCommandLine(argc, argv, &line, error, sizeof error)) {
