@@ -36,9 +36,9 @@ const char* UsageText() {
                 "  on the desktop, and in a private folder removed at the end of a --headless run\n"
                 "exit status:\n"
                 "  0 the game ended (or the script of a --headless run did), 1 the device or its\n"
-                "  window cannot start, or a screenshot or the output cannot be written, 2 a bad\n"
-                "  option, script, environment value or --record file, 3 a tap \"CAPTION\" found\n"
-                "  no visible control, 4 the program ended before the script did\n",
+                "  window cannot start, or a screenshot or the output cannot be written,\n"
+                "  2 a bad option, script, environment value or --record file, 3 a tap\n"
+                "  \"CAPTION\" found no visible control, 4 the program ended before the script did\n",
                 name, name, name, hostnames::clockVariable, hostnames::dataFolder, hostnames::dataFolder);
   return text;
 }
