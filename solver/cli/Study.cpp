@@ -20,14 +20,14 @@ int Report(bool ok, const char* error) {
 int RunStats(int count, unsigned seed, const solver::SolveOptions& options) {
   char error[256] = "";
   bool ok = solver::RunRandomStudy(count, seed, options, stdout, error, sizeof error);
-  std::fflush(stdout);
+  cli::FlushOutput();
   return Report(ok, error);
 }
 
 int RunBfs(int depth, const solver::SolveOptions& options) {
   char error[256] = "";
   bool ok = solver::RunDistanceCounts(depth, options, stdout, error, sizeof error);
-  std::fflush(stdout);
+  cli::FlushOutput();
   return Report(ok, error);
 }
 

@@ -18,22 +18,25 @@ namespace cli {
 namespace {
 
 const char* toolName = "";
+int outputError = 0;  // the first failed flush's errno
 
 void CloseOutput() {
   // Every step runs: an earlier write may have failed, and a close may
   // report what the flush did not (NFS).
-  int error = 0;
+  int error = outputError;
   bool failed = std::ferror(stdout) != 0;
   if (std::fflush(stdout) != 0) {
+    if (!error) error = errno;
     failed = true;
-    error = errno;
   }
   if (std::fclose(stdout) != 0) {
     if (!failed) error = errno;
     failed = true;
   }
   if (!failed) return;
-  Say("cannot write the output: %s", error ? std::strerror(error) : "a write failed");
+  // A write that failed inside a library's own flush leaves no reason.
+  if (error) Say("cannot write the output: %s", std::strerror(error));
+  else Say("cannot write the output");
   std::_Exit(1);
 }
 
@@ -50,6 +53,12 @@ void Say(const char* format, ...) {
   if (used >= 0 && used < static_cast<int>(sizeof line)) std::vsnprintf(line + used, sizeof line - used, format, args);
   va_end(args);
   host::PrintErrorLine(line);
+}
+
+bool FlushOutput() {
+  if (std::fflush(stdout) == 0) return true;
+  if (!outputError) outputError = errno;
+  return false;
 }
 
 void CheckOutputAtExit() {

@@ -21,6 +21,10 @@ const char* ToolName();
 // handler is registered (the check runs after them, and ends the process).
 void CheckOutputAtExit();
 
+// Flushes stdout now (a long run shows its lines as they come); false when
+// it fails, and the reason is kept for the check at exit.
+bool FlushOutput();
+
 // Writes text to fd whole. On failure errno says why; a regular file is cut
 // back to where it was, so that it never ends in part of the text.
 bool WriteWhole(int fd, const char* text, std::size_t length);

@@ -39,10 +39,10 @@ void SaveScreenshot() {
 }
 
 // Runs at every end of the run: the script's end, the program's return, or
-// an exit from inside the device.
+// an exit from inside the device. The lines are flushed, and the flush
+// checked, when stdout is closed at exit.
 void ReportHelpRequests() {
   for (int i = 0; i < device::HelpRequestCount(); ++i) std::printf("help-viewer: %s\n", device::HelpRequest(i));
-  std::fflush(stdout);
 }
 
 void Idle(void*) {
