@@ -9,9 +9,11 @@
 // written at the end, whole, and its status ends the run.
 #include "solver/cli/Replay.h"
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <unistd.h>
 
 #include "moves/DragChoice.h"
@@ -42,7 +44,7 @@ class Replay {
  public:
   enum class Phase { Solving, Closing, Dragging, Done };
 
-  explicit Replay(const ReplayJob& job) : job(job) {}
+  Replay(const ReplayJob& job, int out) : job(job), out(out) {}
 
   // At each idle once the script is over: true while the replay has pushed
   // input and goes on; false once it is done, with its Status().
@@ -64,6 +66,7 @@ class Replay {
   [[gnu::format(printf, 3, 4)]] bool Fail(int exitStatus, const char* format, ...);
 
   const ReplayJob job;
+  const int out;  // where the answer goes
   Phase phase = Phase::Solving;
   int status = 0;
 
@@ -152,9 +155,7 @@ bool Replay::Solve() {
     return true;
   }
   char error[256];
-  bool ok = job.fast ? solver::SolveFast(start, job.solve, &solution, error, sizeof error)
-                     : solver::SolveOptimal(start, job.solve, &solution, error, sizeof error);
-  if (!ok) return Fail(TablesFailed, "%s", error);
+  if (!job.solve(start, &solution, error, sizeof error)) return Fail(TablesFailed, "%s", error);
   // A path through a solved drum turns the background blue early: stop there.
   solver::Position p = start;
   for (int i = 0; i < solution.length; ++i) {
@@ -180,7 +181,7 @@ bool Replay::Begin() {
   if (!job.asScript) {
     char text[AnswerCapacity];
     int length = FormatMoves(solution, text, sizeof text);
-    return Finish(WriteAnswer(job.out, text, length) ? 0 : OutputFailed);
+    return Finish(WriteAnswer(out, text, length) ? 0 : OutputFailed);
   }
   drags = stillDrag ? 1 : solution.length;
   if (closingLine[0]) {
@@ -254,7 +255,7 @@ bool Replay::WriteScript() {
   }
   if (stillDrag) add("# solved, but the last shuffle left the background green: a drag that moves nothing");
   for (int i = 0; i < drags; ++i) add(dragLines[i]);
-  return Finish(WriteAnswer(job.out, text, used) ? 0 : OutputFailed);
+  return Finish(WriteAnswer(out, text, used) ? 0 : OutputFailed);
 }
 
 bool ReplayStep(void* context, int* status) {
@@ -267,7 +268,13 @@ bool ReplayStep(void* context, int* status) {
 }  // namespace
 
 int RunReplay(const ReplayJob& job) {
-  static Replay replay(job);
+  std::fflush(stdout);
+  int answer = dup(STDOUT_FILENO);
+  if (answer < 0 || dup2(STDERR_FILENO, STDOUT_FILENO) < 0) {
+    cli::Say("stdout: %s", std::strerror(errno));
+    return OutputFailed;
+  }
+  static Replay replay(job, answer);
   host::SetScriptEndedHook(ReplayStep, &replay);
   char program[] = "kelvor-solve", headless[] = "--headless", script[] = "--script";
   char* argv[] = {program, headless, script, const_cast<char*>(job.scriptPath), nullptr};

@@ -1,8 +1,6 @@
 // SolveMain.cpp: kelvor-solve, the solver's command: reads the options, then
 // solves a --layout or the end of a --script replay, or runs a study.
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <unistd.h>
 
 #include "moves/MoveLayer.h"
@@ -39,18 +37,20 @@ int SolveLayout(const solvecli::CommandLine& line, const solver::SolveOptions& o
   return solvecli::WriteAnswer(STDOUT_FILENO, text, length) ? solvecli::Answered : solvecli::OutputFailed;
 }
 
-// The replayed program and its host may write on stdout (a help-viewer
-// request is reported there): those lines go to stderr, so that stdout
-// carries the answer alone and an --as-script answer can be appended as is.
+// The options of the --script task's search, for the solver it hands the
+// replay.
+solver::SolveOptions scriptOptions;
+bool scriptFast = false;
+
+bool SolveWithTables(const solver::Position& start, solver::Solution* solution, char* error, int capacity) {
+  return scriptFast ? solver::SolveFast(start, scriptOptions, solution, error, capacity)
+                    : solver::SolveOptimal(start, scriptOptions, solution, error, capacity);
+}
+
 int SolveScript(const solvecli::CommandLine& line, const solver::SolveOptions& options) {
-  std::fflush(stdout);
-  int answer = dup(STDOUT_FILENO);
-  if (answer < 0 || dup2(STDERR_FILENO, STDOUT_FILENO) < 0) {
-    cli::Say("stdout: %s", std::strerror(errno));
-    return solvecli::OutputFailed;
-  }
-  solvecli::ReplayJob job{line.script, line.asScript, line.fast, options, answer};
-  return solvecli::RunReplay(job);
+  scriptOptions = options;
+  scriptFast = line.fast;
+  return solvecli::RunReplay({line.script, line.asScript, SolveWithTables});
 }
 
 }  // namespace
