@@ -48,9 +48,10 @@ Reading Refuse(const char* tool, char* error, int capacity, const char* format, 
 
 bool ReadWholeNumber(const char* text, long long low, long long high, long long* value) {
   if (!text[0]) return false;
-  // Past this every value is out of any range a table gives; the digits
-  // that follow still have to be digits.
-  constexpr long long Ceiling = 1000000000000000000ll;
+  // At this the value stops growing (ten times it, and a digit, still
+  // fits): it is then past any range a table gives, and the digits that
+  // follow still have to be digits.
+  constexpr long long Ceiling = 100000000000000000ll;
   long long v = 0;
   for (const char* p = text; *p; ++p) {
     if (*p < '0' || *p > '9') return false;

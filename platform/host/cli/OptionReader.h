@@ -18,7 +18,7 @@ struct Option {
   const char* name;  // with its dashes: "--scale"
   char letter;       // a short form "-h", or 0
   OptionKind kind;
-  long long low, high;  // Number: the values allowed
+  long long low, high;  // Number: the values allowed (high below 10^17)
   // The field that receives the value; the one of the option's kind is set.
   bool* flag;
   const char** text;
