@@ -173,9 +173,8 @@ bool FindHelpFolder() {
 }  // namespace
 
 int Main(int argc, char** argv) {
-  // A tool that runs the device for its own ends (kelvor-solve) has named
-  // itself and checks its output already.
-  if (!cli::ToolName()[0]) cli::SetToolName(hostnames::programName);
+  // Once per process: a tool that runs the device for its own ends
+  // (kelvor-solve) has asked for it already.
   cli::CheckOutputAtExit();
   static Options options;
   char error[512];

@@ -8,7 +8,9 @@
 
 namespace cli {
 
-// The name messages start with; set once at the start of main.
+// The name messages start with: the device's own program name (kelvor)
+// unless a tool that runs the device for its own ends names itself, once,
+// at the start of its main.
 void SetToolName(const char* name);
 const char* ToolName();
 

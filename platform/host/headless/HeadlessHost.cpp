@@ -13,7 +13,7 @@
 #include "platform/Entry.h"
 #include "platform/Resource.h"
 #include "platform/Window.h"
-#include "platform/host/names/HostNames.h"
+#include "platform/host/cli/Output.h"
 #include "platform/host/peer/PeerSocket.h"
 #include "platform/host/script/ErrorLine.h"
 
@@ -31,7 +31,7 @@ void SaveScreenshot() {
   device::Compose();
   if (!SaveScreenPng(runOptions->screenshot)) {
     char message[8192];
-    std::snprintf(message, sizeof message, "%s: cannot write the screenshot %s: %s", hostnames::programName,
+    std::snprintf(message, sizeof message, "%s: cannot write the screenshot %s: %s", cli::ToolName(),
                   runOptions->screenshot, std::strerror(errno));
     PrintErrorLine(message);
     std::exit(1);
@@ -74,7 +74,7 @@ int RunHeadless(const Options& options, const char* storageFolder, Script* scrip
   char error[256];
   if (!device::Start(config, error, sizeof error)) {
     char message[512];
-    std::snprintf(message, sizeof message, "%s: the device did not start: %s", hostnames::programName, error);
+    std::snprintf(message, sizeof message, "%s: the device did not start: %s", cli::ToolName(), error);
     PrintErrorLine(message);
     return 1;
   }

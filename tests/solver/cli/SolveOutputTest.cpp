@@ -115,30 +115,32 @@ TEST_F(SolveOutput, TheClockNoteComesOnlyOnceTheRunHasStarted) {
   EXPECT_EQ(played.err, "kelvor-solve: KELVOR_CLOCK is not set: a shuffle in " + path + " follows this run's clock\n");
 }
 
-TEST_F(SolveOutput, MessagesOfBothToolsEscapeControlCharacters) {
+// Every message names the tool that printed it, the replay's included, with
+// control characters escaped.
+TEST_F(SolveOutput, MessagesOfBothToolsNameTheToolAndEscapeControlCharacters) {
   const std::string closed = Script("key ctrl+q\n", "q\x1b[2J.script");
   const std::string shown = Path("q\\x1B[2J.script");
+  const std::string fixed = std::string("KELVOR_CLOCK=") + Clock;
   struct Case {
     std::string tool;
     std::vector<std::string> args;
-    bool clocked;
+    std::string clock;  // the KELVOR_CLOCK setting, or KELVOR_CLOCK alone for none
     int status;
     std::string err;
   };
   const Case cases[] = {
-      {e2e::KelvorPath(), {"--bogus\x1b[2J"}, true, 2, "kelvor: unknown option --bogus\\x1B[2J (see --help)\n"},
-      {SolvePath(), {"--bogus\x1b[2J"}, true, 2, "kelvor-solve: unknown option --bogus\\x1B[2J (see --help)\n"},
-      {SolvePath(), {"--layout", "KRRRR.BBBBKYYYY.KGGGG.OOO\n"}, true, 2,
+      {e2e::KelvorPath(), {"--bogus\x1b[2J"}, fixed, 2, "kelvor: unknown option --bogus\\x1B[2J (see --help)\n"},
+      {SolvePath(), {"--bogus\x1b[2J"}, fixed, 2, "kelvor-solve: unknown option --bogus\\x1B[2J (see --help)\n"},
+      {SolvePath(), {"--layout", "KRRRR.BBBBKYYYY.KGGGG.OOO\n"}, fixed, 2,
        "kelvor-solve: --layout: slot 25 is byte 0x0a, not one of R O G B Y K (colours) or . (empty)\n"},
-      {SolvePath(), {"--script", closed, "--as-script"}, true, 2,
+      {SolvePath(), {"--script", closed, "--as-script"}, fixed, 2,
        "kelvor-solve: " + shown + " ends with the program closed: nothing to solve\n"},
-      {SolvePath(), {"--script", Script("", "n\x1b[2J.script")}, false, 0,
+      {SolvePath(), {"--script", Script("", "n\x1b[2J.script")}, "KELVOR_CLOCK", 0,
        "kelvor-solve: KELVOR_CLOCK is not set: a shuffle in " + Path("n\\x1B[2J.script") + " follows this run's clock\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.err);
-    e2e::RunSpec spec = e2e::Spec(c.args, {c.clocked ? std::string("KELVOR_CLOCK=") + Clock : "KELVOR_CLOCK",
-                                           "XDG_CACHE_HOME=" + CacheFolder()});
+    e2e::RunSpec spec = e2e::Spec(c.args, {c.clock, "XDG_CACHE_HOME=" + CacheFolder()});
     spec.workingFolder = folder;
     e2e::RunResult run = e2e::RunProcess(c.tool, spec);
     EXPECT_EQ(run.exitStatus, c.status);
