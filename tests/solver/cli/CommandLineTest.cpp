@@ -10,6 +10,7 @@
 #include "solver/cli/CommandLine.h"
 #include "tests/support/CommandLines.h"
 
+namespace solvertest {
 namespace {
 
 using testcli::Args;
@@ -133,3 +134,4 @@ TEST(SolveCommandLine, HelpFitsEightyColumnsAndTheVersionNamesTheTool) {
 }
 
 }  // namespace
+}  // namespace solvertest

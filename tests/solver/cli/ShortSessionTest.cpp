@@ -5,7 +5,7 @@
 // not before. These need no tables, so every pass runs them.
 #include "tests/solver/cli/SolveRun.h"
 
-namespace solvetest {
+namespace solvertest {
 namespace {
 
 struct Session {
@@ -44,4 +44,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Session>& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace solvetest
+}  // namespace solvertest

@@ -5,7 +5,7 @@
 // the clock's note only once the run has started.
 #include "tests/solver/cli/SolveRun.h"
 
-namespace solvetest {
+namespace solvertest {
 namespace {
 
 const std::string Solved = "KRRRR.BBBBKYYYY.KGGGG.OOOO";
@@ -149,4 +149,4 @@ TEST_F(SolveOutput, MessagesOfBothToolsNameTheToolAndEscapeControlCharacters) {
 }
 
 }  // namespace
-}  // namespace solvetest
+}  // namespace solvertest
