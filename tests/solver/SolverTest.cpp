@@ -10,6 +10,7 @@
 #include "tests/solver/ProgramMoves.h"
 #include "tests/solver/SolverTables.h"
 
+namespace solvertest {
 namespace {
 
 using solver::Move;
@@ -20,7 +21,7 @@ solver::SolveOptions TestOptions() {
   static const bool once = (solver::SetSharedPerimeterDepth(12), true);
   (void)once;
   solver::SolveOptions options;
-  options.cacheFolder = solvertest::TestCacheFolder().c_str();
+  options.cacheFolder = TestCacheFolder().c_str();
   return options;
 }
 
@@ -29,7 +30,7 @@ solver::SolveOptions TestOptions() {
 bool ProgramEndsSolved(const solver::Solution& s) {
   for (int i = 0; i < s.length; ++i) {
     if (IsSolved() == 1) return false;
-    solvertest::ProgramMove(s.moves[i]);
+    ProgramMove(s.moves[i]);
   }
   return IsSolved() == 1;
 }
@@ -39,9 +40,9 @@ TEST(Solver, SolutionsPlayedByTheProgramEndSolved) {
   std::mt19937 random(21);
   for (int round = 0; round < 12; ++round) {
     const int walk = 10 + 2 * round;
-    solvertest::ProgramReset();
-    for (int i = 0; i < walk; ++i) solvertest::ProgramMove(static_cast<Move>(random() % solver::MoveCount));
-    const solver::Position p = solvertest::ProgramPosition();
+    ProgramReset();
+    for (int i = 0; i < walk; ++i) ProgramMove(static_cast<Move>(random() % solver::MoveCount));
+    const solver::Position p = ProgramPosition();
     const int raisedBefore = columnsRaised;
     int ballSlotBefore[BallCount];
     std::memcpy(ballSlotBefore, ballSlot, sizeof ballSlot);
@@ -58,7 +59,7 @@ TEST(Solver, SolutionsPlayedByTheProgramEndSolved) {
     EXPECT_GE(fast.length, optimal.length);
     EXPECT_TRUE(ProgramEndsSolved(fast)) << "walk " << walk;
   }
-  solvertest::ProgramReset();
+  ProgramReset();
 }
 
 TEST(Solver, ImpossiblePositionIsRefusedWithAReason) {
@@ -90,3 +91,4 @@ TEST(Solver, SolvedPositionNeedsNoMoves) {
 }
 
 }  // namespace
+}  // namespace solvertest
