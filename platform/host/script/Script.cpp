@@ -203,6 +203,13 @@ struct Parser {
                                                                                   : CommandKind::Close;
       return true;
     }
+    char actionWord[16] = "";
+    if (name.size() < sizeof actionWord) std::memcpy(actionWord, name.data(), name.size());
+    if (PlayerActionFromWord(actionWord, &c->action)) {
+      if (!Arguments(w, 0, 0, "no arguments")) return false;
+      c->kind = CommandKind::Action;
+      return true;
+    }
     if (name == "shot") {
       if (!Arguments(w, 1, 1, "1 argument (a file name)")) return false;
       if (w.word[1].size() > MaxTextLength) return Fail("file name longer than %d bytes", MaxTextLength);
