@@ -7,8 +7,9 @@
 
 #include <atomic>
 #include <chrono>
-#include <thread>
 #include <utility>
+
+#include "solver/Threads.h"
 
 namespace solver {
 
@@ -102,10 +103,7 @@ struct Build {
       }
       found += mine;
     };
-    std::vector<std::thread> pool;
-    for (int t = 1; t < threads; ++t) pool.emplace_back(work);
-    work();
-    for (auto& t : pool) t.join();
+    RunThreads(threads, [&](int) { work(); });
     return found;
   }
 };
@@ -139,7 +137,7 @@ bool BuildPairTable(PairTable* table, int threads, double* seconds) {
   // The moves reach every colouring of the drum, so every entry is reached;
   // an unknown one left over would mean broken move tables.
   table->deepest = depth;
-  table->moves = std::move(b.dist);
+  table->moves.Own(std::move(b.dist));
   *seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return known == PairEntries;
 }

@@ -1,40 +1,46 @@
-// Perimeter.cpp: filling the perimeter's open-addressing table (at most 75%
-// full, linear probing) from the breadth-first layers.
+// Perimeter.cpp: building the perimeter and filling its open-addressing
+// table (at most 75% full, linear probing) from the breadth-first layers.
 #include "solver/Perimeter.h"
 
 namespace solver {
 
-void Perimeter::Fill(const std::vector<Layer>& layers) {
-  std::vector<std::uint64_t> layerCounts;
-  std::vector<std::uint64_t> all;
-  for (const Layer& l : layers) {
-    layerCounts.push_back(l.size());
-    all.insert(all.end(), l.begin(), l.end());
-  }
-  Fill(layerCounts.data(), static_cast<int>(layers.size()) - 1, all.data());
+std::uint64_t Perimeter::SlotsFor(std::uint64_t positions) {
+  std::uint64_t size = 1024;
+  while (size * 3 < positions * 4) size <<= 1;
+  return size;
 }
 
-void Perimeter::Fill(const std::uint64_t* layerCounts, int layerDepth, const std::uint64_t* numbers) {
+void Perimeter::Fill(const std::vector<Layer>& layers) {
   std::uint64_t total = 0;
-  for (int d = 0; d <= layerDepth; ++d) total += layerCounts[d];
-  std::uint64_t size = 1024;
-  while (size * 3 < total * 4) size <<= 1;
-  // Room for the layer counts after the slots, where the table file keeps
-  // them, so that saving needs no second copy.
-  slots.clear();
-  slots.shrink_to_fit();
-  slots.reserve(size + 64);
-  slots.assign(size, Free);
-  counts.assign(layerCounts, layerCounts + layerDepth + 1);
+  for (const Layer& l : layers) total += l.size();
+  const std::uint64_t size = SlotsFor(total);
+  slots.Clear();
+  counts.clear();
+  std::vector<std::uint64_t> table(size, Free);
   const std::uint64_t mask = size - 1;
-  for (int d = 0; d <= layerDepth; ++d)
-    for (std::uint64_t k = 0; k < layerCounts[d]; ++k) {
-      const std::uint64_t n = *numbers++;
+  for (std::size_t d = 0; d < layers.size(); ++d) {
+    counts.push_back(layers[d].size());
+    for (const std::uint64_t n : layers[d]) {
       std::uint64_t i = Hash(n) & mask;
-      while (slots[i] != Free) i = (i + 1) & mask;
-      slots[i] = n << 6 | static_cast<std::uint64_t>(d);
+      while (table[i] != Free) i = (i + 1) & mask;
+      table[i] = n << 6 | static_cast<std::uint64_t>(d);
     }
-  depth = layerDepth;
+  }
+  slots.Own(std::move(table));
+  depth = static_cast<int>(layers.size()) - 1;
+}
+
+void BuildPerimeter(int depth, int threads, Perimeter* out,
+                    const std::function<void(int depth, const Layer& layer)>& onLayer) {
+  *out = Perimeter{};
+  // Each layer is kept as it is made, at its own size, and the table is
+  // filled from them in place: the numbers are held once beside the table.
+  std::vector<Layer> layers;
+  BreadthFirst(depth, ~0ull, threads, [&](int d, const Layer& layer) {
+    layers.push_back(layer);
+    if (onLayer) onLayer(d, layers.back());
+  });
+  out->Fill(layers);
 }
 
 }  // namespace solver

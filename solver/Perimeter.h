@@ -5,16 +5,18 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "solver/Canonical.h"
 #include "solver/Layers.h"
+#include "solver/TableMemory.h"
 
 namespace solver {
 
 struct Perimeter {
   int depth = -1;                    // all positions this near are held
-  std::vector<std::uint64_t> slots;  // canonical number << 6 | distance; Free when empty
+  TableMemory<std::uint64_t> slots;  // canonical number << 6 | distance; Free when empty
   std::vector<std::uint64_t> counts; // canonical positions at each distance
   static constexpr std::uint64_t Free = ~0ull;
 
@@ -34,11 +36,18 @@ struct Perimeter {
 
   static std::uint64_t Hash(std::uint64_t n) { return (n * 0x9E3779B97F4A7C15ull) >> 20; }
 
-  // Sizes the table for the given layers and puts them in.
+  // The slots for that many positions: a power of two, at most 75% full.
+  static std::uint64_t SlotsFor(std::uint64_t positions);
+
+  // Sizes the table for the given layers (layer d: the numbers at distance
+  // d) and puts them in.
   void Fill(const std::vector<Layer>& layers);
-  // The same from the layers laid end to end: counts[d] numbers of each
-  // distance d = 0..depth in turn.
-  void Fill(const std::uint64_t* counts, int depth, const std::uint64_t* numbers);
 };
+
+// The perimeter of the given depth: the breadth-first layers (Layers.h) on
+// threads, then filled in. onLayer (may be empty) sees each layer as it is
+// made. Throws std::bad_alloc when memory runs out.
+void BuildPerimeter(int depth, int threads, Perimeter* out,
+                    const std::function<void(int depth, const Layer& layer)>& onLayer = {});
 
 }  // namespace solver

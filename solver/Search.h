@@ -18,10 +18,6 @@ namespace solver {
 // up to colour names, fill a 512 MB table.
 constexpr int PerimeterDepth = 17;
 
-// Another depth for the shared perimeter, for tests that want it built in
-// a moment; only before the first use of the shared tables.
-void SetSharedPerimeterDepth(int depth);
-
 struct Tables {
   const PairTable* pairs;
   const Perimeter* perimeter;
@@ -41,8 +37,9 @@ inline int LowerBound(const Tables& t, const Code& c) {
 void WalkDown(const Perimeter& perimeter, Code c, int d, Solution* path);
 
 // The tables shared by the searches, loaded or built on first use from the
-// options' cache folder. Null with a reason in error when they cannot be had.
-const Tables* SharedTables(const SolveOptions& o, std::string* error);
+// options' cache folder (SharedTables.cpp). Null with a reason in error when
+// they cannot be had.
+const Tables* SharedTables(const SolveOptions& o, char* error, int capacity);
 
 // IDA* with LowerBound on the given number of threads. nodes (may be null)
 // counts the positions expanded. false only when no solution fits MaxSolution.

@@ -2,9 +2,7 @@
 // pattern table, run the search.
 #include "solver/Solver.h"
 
-#include <cstdio>
-#include <string>
-
+#include "solver/Failure.h"
 #include "solver/Search.h"
 #include "solver/TableCache.h"
 
@@ -15,25 +13,17 @@ namespace {
 constexpr int FastBeamWidth = 200;
 constexpr int WideBeamWidth = 1000;
 
-bool Fail(const std::string& why, char* error, int capacity) {
-  if (error && capacity > 0) std::snprintf(error, capacity, "%s", why.c_str());
-  return false;
-}
-
 // The shared tables for a valid position; null after reporting why not.
 const Tables* Prepare(const Position& p, const SolveOptions& o, Solution* out, char* error, int capacity) {
   out->length = 0;
   if (!IsValid(p)) {
-    Fail("not a position the drum can be in", error, capacity);
+    Fail(error, capacity, "not a position the drum can be in");
     return nullptr;
   }
-  std::string why;
-  const Tables* tables = SharedTables(o, &why);
-  if (!tables) Fail(why, error, capacity);
-  return tables;
+  return SharedTables(o, error, capacity);
 }
 
-const std::string TooLong = "no solution within " + std::to_string(MaxSolution) + " moves";
+bool TooLong(char* error, int capacity) { return Fail(error, capacity, "no solution within %d moves", MaxSolution); }
 
 }  // namespace
 
@@ -41,7 +31,7 @@ bool SolveOptimal(const Position& p, const SolveOptions& o, Solution* out, char*
   const Tables* tables = Prepare(p, o, out, error, capacity);
   if (!tables) return false;
   if (!SearchOptimal(*tables, Encode(p), o.progress, out, nullptr, BuildThreads()))
-    return Fail(TooLong, error, capacity);
+    return TooLong(error, capacity);
   return true;
 }
 
@@ -53,7 +43,7 @@ bool SolveFast(const Position& p, const SolveOptions& o, Solution* out, char* er
   const Code c = Encode(p);
   if (!SearchBeam(*tables, c, FastBeamWidth, out) && !SearchBeam(*tables, c, WideBeamWidth, out) &&
       !SearchOptimal(*tables, c, o.progress, out, nullptr, BuildThreads()))
-    return Fail(TooLong, error, capacity);
+    return TooLong(error, capacity);
   return true;
 }
 

@@ -32,13 +32,11 @@ TEST(Search, LayersAndPerimeterMatchThePlainSearch) {
   std::vector<std::uint64_t> plain(BruteDepth + 1, 0);
   for (const auto& [key, d] : near.dist) ++plain[d];
   EXPECT_EQ(plain[0], 240u);
-  std::vector<solver::Layer> layers;
-  solver::BreadthFirst(BruteDepth, ~0ull, 2, [&](int, const solver::Layer& l) { layers.push_back(l); });
-  ASSERT_EQ(layers.size(), plain.size());
-  for (int d = 0; d <= BruteDepth; ++d) EXPECT_EQ(layers[d].size() * solver::Renamings, plain[d]) << "distance " << d;
-
   solver::Perimeter perimeter;
-  perimeter.Fill(layers);
+  solver::BuildPerimeter(BruteDepth, 2, &perimeter);
+  ASSERT_EQ(perimeter.counts.size(), plain.size());
+  for (int d = 0; d <= BruteDepth; ++d)
+    EXPECT_EQ(perimeter.counts[d] * solver::Renamings, plain[d]) << "distance " << d;
   for (const solver::Position& p : near.positions)
     ASSERT_EQ(perimeter.Distance(solver::CanonicalNumber(solver::Encode(p))), near.dist.at(solvertest::Key(p)));
   // One layer further out is outside.
