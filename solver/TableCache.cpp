@@ -24,6 +24,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -223,11 +224,15 @@ struct Mapped {
   std::shared_ptr<const void> mapping;
   const std::uint8_t* payload = nullptr;
   std::uint64_t bytes = 0;
+  std::uint64_t derived = 0;
 };
 
 // The stamp beside a file that checked out: which file it was (device,
 // inode, size, change times) and its checksum. While all of these are as
-// they were, the file has not been written since it was checked. A stamp is
+// they were, the file has not been written since it was checked. It also
+// keeps what loading would otherwise work out from the whole table (the
+// pattern table's largest entry), so that a load reads no more than the
+// header and the search reads only what it needs. A stamp is
 // made only when the file's last change lies well before the check (more
 // than timestamps' coarseness), so that a change made after the check
 // always shows in the change time.
@@ -237,6 +242,7 @@ struct Stamp {
   std::uint64_t device, inode, size;
   std::int64_t modified[2], changed[2];
   std::uint64_t checksum;
+  std::uint64_t derived;
 };
 constexpr char StampMagic[8] = {'K', 'L', 'V', 'S', 'T', 'A', 'M', 'P'};
 constexpr int StampMarginSeconds = 2;
@@ -257,14 +263,16 @@ Stamp StampOf(const struct stat& st, std::uint32_t kind, std::uint64_t checksum)
   return s;
 }
 
-bool StampHolds(const std::string& path, const Stamp& want) {
+// The stamp at path, when it is the one for want's file (derived aside).
+bool StampHolds(const std::string& path, Stamp* want) {
   const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
   if (fd < 0) return false;
   struct stat st {};
   Stamp s{};
   const bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size == sizeof s && ReadAt(fd, &s, sizeof s, 0);
   close(fd);
-  return ok && std::memcmp(&s, &want, sizeof s) == 0;
+  want->derived = s.derived;
+  return ok && std::memcmp(&s, want, sizeof s) == 0;
 }
 
 void MakeStamp(const std::string& path, const struct stat& st, const Stamp& s) {
@@ -281,11 +289,12 @@ void MakeStamp(const std::string& path, const struct stat& st, const Stamp& s) {
   close(fd);
 }
 
-// size says whether the payload's size is the one the table implies; it may
-// read the file's last bytes (fd) for that, nothing more.
-template <class SizeOk>
+// sizeOk says whether the payload's size is the one the table implies; it
+// may read the file's last bytes (fd) for that, nothing more. derive works
+// out from a checked payload what the stamp keeps (out->derived).
+template <class SizeOk, class Derive>
 LoadResult MapTable(const std::string& path, std::uint32_t kind, std::uint64_t parameter, const SizeOk& sizeOk,
-                    Mapped* out) {
+                    const Derive& derive, Mapped* out) {
   const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return LoadResult::Unusable;
   struct stat st {};
@@ -307,11 +316,13 @@ LoadResult MapTable(const std::string& path, std::uint32_t kind, std::uint64_t p
   std::shared_ptr<const void> mapping(base, [length](const void* p) { munmap(const_cast<void*>(p), length); });
   const auto* payload = static_cast<const std::uint8_t*>(base) + sizeof h;
   const std::string stampPath = path + ".checked";
-  const Stamp stamp = StampOf(st, kind, h.checksum);
-  if (!StampHolds(stampPath, stamp)) {
+  Stamp stamp = StampOf(st, kind, h.checksum);
+  if (!StampHolds(stampPath, &stamp)) {
     if (Checksum(payload, h.payloadBytes) != h.checksum) return LoadResult::Unusable;
+    stamp.derived = derive(payload, h.payloadBytes);
     MakeStamp(stampPath, st, stamp);
   }
+  out->derived = stamp.derived;
   out->mapping = std::move(mapping);
   out->payload = payload;
   out->bytes = h.payloadBytes;
@@ -358,12 +369,13 @@ LoadResult CacheFolder::Load(PairTable* table) const {
   if (path_.empty()) return LoadResult::Unusable;
   Mapped m;
   auto sizeOk = [](int, std::uint64_t bytes) { return bytes == PairEntries; };
-  const LoadResult r = MapTable(path_ + "/" + PairTableFileName, PairKind, PairEntries, sizeOk, &m);
+  auto deepest = [](const std::uint8_t* payload, std::uint64_t bytes) {
+    return static_cast<std::uint64_t>(*std::max_element(payload, payload + bytes));
+  };
+  const LoadResult r = MapTable(path_ + "/" + PairTableFileName, PairKind, PairEntries, sizeOk, deepest, &m);
   if (r != LoadResult::Loaded) return r;
   table->moves.Map(m.mapping, m.payload, m.bytes);
-  table->deepest = 0;
-  for (std::uint8_t v : table->moves)
-    if (v > table->deepest) table->deepest = v;
+  table->deepest = static_cast<int>(m.derived);
   return r;
 }
 
@@ -389,7 +401,8 @@ LoadResult CacheFolder::Load(int depth, Perimeter* perimeter) const {
     return bytes == 8 * Perimeter::SlotsFor(total) + countBytes;
   };
   Mapped m;
-  const LoadResult r = MapTable(path_ + "/" + PerimeterFileName(depth), PerimeterKind, depth, sizeOk, &m);
+  auto nothing = [](const std::uint8_t*, std::uint64_t) { return std::uint64_t{0}; };
+  const LoadResult r = MapTable(path_ + "/" + PerimeterFileName(depth), PerimeterKind, depth, sizeOk, nothing, &m);
   if (r != LoadResult::Loaded) return r;
   const std::uint64_t slotCount = (m.bytes - countBytes) / 8;
   perimeter->slots.Map(m.mapping, reinterpret_cast<const std::uint64_t*>(m.payload), slotCount);
