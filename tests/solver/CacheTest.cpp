@@ -277,18 +277,39 @@ TEST_F(Cache, FileOfOtherParametersIsRebuilt) {
   EXPECT_EQ(p.depth, Depth);
 }
 
-// A cache folder that cannot be made is no failure: the table is built and
-// the reason given, once.
+// A cache folder that cannot be made, or a table that cannot be written
+// into it, is no failure: the table is built and the reason given, once.
 TEST_F(Cache, UnusableFolderStillGivesATable) {
-  fs::create_directories(fs::path(folder).parent_path());
-  std::ofstream(folder) << "a file where the folder should be";
-  Said said;
-  solver::Perimeter p;
-  EXPECT_EQ(Load(&p, &said), TableSource::BuiltNotSaved);
-  ASSERT_EQ(said.lines.size(), 1u);
-  EXPECT_NE(said.lines[0].find("cannot make the cache folder " + folder + ": Not a directory"), std::string::npos)
-      << said.lines[0];
-  EXPECT_EQ(p.depth, Depth);
+  struct Case {
+    const char* name;
+    void (*make)(const std::string& folder, const std::string& file);
+    std::string (*reason)(const std::string& folder, const std::string& file);
+  };
+  const Case cases[] = {
+      {"a file where the folder should be",
+       [](const std::string& folder, const std::string&) {
+         fs::create_directories(fs::path(folder).parent_path());
+         std::ofstream(folder) << "a file where the folder should be";
+       },
+       [](const std::string& folder, const std::string&) {
+         return "cannot make the cache folder " + folder + ": Not a directory";
+       }},
+      {"a folder under the table's name",
+       [](const std::string&, const std::string& file) { fs::create_directories(file + "/inside"); },
+       [](const std::string&, const std::string& file) { return "cannot write " + file + ": Is a directory"; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(fs::path(folder).parent_path());
+    c.make(folder, File());
+    const std::string reason = c.reason(folder, File());
+    Said said;
+    solver::Perimeter p;
+    EXPECT_EQ(Load(&p, &said), TableSource::BuiltNotSaved);
+    ASSERT_EQ(said.lines.size(), 1u);
+    EXPECT_NE(said.lines[0].find(reason), std::string::npos) << said.lines[0];
+    EXPECT_EQ(p.depth, Depth);
+  }
 }
 
 // The pattern table goes through the same files: the test tables' copy in
