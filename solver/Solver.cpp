@@ -2,6 +2,8 @@
 // pattern table, run the search.
 #include "solver/Solver.h"
 
+#include <new>
+
 #include "solver/Failure.h"
 #include "solver/Search.h"
 #include "solver/TableCache.h"
@@ -23,28 +25,40 @@ const Tables* Prepare(const Position& p, const SolveOptions& o, Solution* out, c
   return SharedTables(o, error, capacity);
 }
 
-bool TooLong(char* error, int capacity) { return Fail(error, capacity, "no solution within %d moves", MaxSolution); }
+// Runs a search on the shared tables: false with the reason when there are
+// none, no solution fits MaxSolution, or memory runs out. The searches
+// themselves allocate little (the beams, a few hundred tasks, the threads'
+// stacks), but once the tables are mapped under a tight limit on memory that
+// little may not fit; caught here, as the table builds are caught in
+// TableCache.cpp, so that the caller gets a reason rather than an abort.
+template <class Search>
+bool Run(const Position& p, const SolveOptions& o, Solution* out, char* error, int capacity, const Search& search) {
+  try {
+    const Tables* tables = Prepare(p, o, out, error, capacity);
+    if (!tables) return false;
+    if (search(*tables, Encode(p))) return true;
+    return Fail(error, capacity, "no solution within %d moves", MaxSolution);
+  } catch (const std::bad_alloc&) {
+    out->length = 0;
+    return Fail(error, capacity, "not enough memory for the search%s", MemoryLimitNote().c_str());
+  }
+}
 
 }  // namespace
 
 bool SolveOptimal(const Position& p, const SolveOptions& o, Solution* out, char* error, int capacity) {
-  const Tables* tables = Prepare(p, o, out, error, capacity);
-  if (!tables) return false;
-  if (!SearchOptimal(*tables, Encode(p), o.progress, out, nullptr, BuildThreads()))
-    return TooLong(error, capacity);
-  return true;
+  return Run(p, o, out, error, capacity, [&](const Tables& tables, const Code& c) {
+    return SearchOptimal(tables, c, o.progress, out, nullptr, BuildThreads());
+  });
 }
 
 bool SolveFast(const Position& p, const SolveOptions& o, Solution* out, char* error, int capacity) {
-  const Tables* tables = Prepare(p, o, out, error, capacity);
-  if (!tables) return false;
   // A narrow beam first, a wide one when it misses; the optimal search
   // always answers.
-  const Code c = Encode(p);
-  if (!SearchBeam(*tables, c, FastBeamWidth, out) && !SearchBeam(*tables, c, WideBeamWidth, out) &&
-      !SearchOptimal(*tables, c, o.progress, out, nullptr, BuildThreads()))
-    return TooLong(error, capacity);
-  return true;
+  return Run(p, o, out, error, capacity, [&](const Tables& tables, const Code& c) {
+    return SearchBeam(tables, c, FastBeamWidth, out) || SearchBeam(tables, c, WideBeamWidth, out) ||
+           SearchOptimal(tables, c, o.progress, out, nullptr, BuildThreads());
+  });
 }
 
 }  // namespace solver

@@ -72,9 +72,11 @@ class CacheFolder {
 };
 
 // The table builds. Running out of memory is caught here, at the start of
-// each build, and nowhere else in the library but the distance counts
-// (Study.cpp): only these allocate by the hundred megabytes, and a reason
-// ("not enough memory for ...") is worth more than an abort. false with that
+// each build, and elsewhere in the library only at the searches' entry
+// points (Solver.cpp) and in the distance counts (Study.cpp): the builds
+// and the counts allocate by the hundred megabytes, and a reason ("not
+// enough memory for ...") is worth more than an abort. The library's
+// threads carry what they throw back to these (Threads.h). false with that
 // reason; then the table is empty.
 bool MakePairTable(int threads, PairTable* table, char* error, int capacity);
 bool MakePerimeter(int depth, int threads, const std::function<void(int depth, const Layer& layer)>& onLayer,
