@@ -73,11 +73,12 @@ class Cache : public ::testing::Test {
     std::ofstream out(File(), std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   }
-  // The folder's files but its lock.
+  // The folder's files but its lock and the stamps of checked files.
   std::vector<std::string> Files() const {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder))
-      if (entry.path().filename() != ".lock") names.push_back(entry.path().filename());
+      if (entry.path().filename() != ".lock" && entry.path().extension() != ".checked")
+        names.push_back(entry.path().filename());
     std::sort(names.begin(), names.end());
     return names;
   }
@@ -143,6 +144,30 @@ TEST_F(Cache, DamagedFilesAreRebuilt) {
     EXPECT_TRUE(p.slots == good.slots) << d.name;
     EXPECT_EQ(Bytes(), intact) << d.name;
   }
+}
+
+// A file checked once is stamped and not summed again while it stays the
+// same; a change in place after that (same size, same file) is still
+// caught. The stamp is made only for a file changed more than 2 s before,
+// hence the wait.
+TEST_F(Cache, AStampedFileChangedLaterIsRebuilt) {
+  solver::Perimeter good, p, q;
+  ASSERT_EQ(Load(&good), TableSource::Built);
+  const std::vector<char> intact = Bytes();
+  sleep(3);
+  EXPECT_EQ(Load(&p), TableSource::Loaded);
+  ASSERT_TRUE(fs::exists(File() + ".checked"));
+  std::vector<char> flipped = intact;
+  flipped[flipped.size() / 2] ^= 4;
+  {
+    std::fstream in(File(), std::ios::in | std::ios::out | std::ios::binary);
+    in.seekp(static_cast<std::streamoff>(flipped.size() / 2));
+    in.put(flipped[flipped.size() / 2]);
+  }
+  ASSERT_EQ(Bytes(), flipped);
+  EXPECT_EQ(Load(&q), TableSource::Built);
+  EXPECT_TRUE(q.slots == good.slots);
+  EXPECT_EQ(Bytes(), intact);
 }
 
 // What is not a regular file under the table's name is never opened in a
