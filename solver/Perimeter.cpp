@@ -1,5 +1,6 @@
-// Perimeter.cpp: building the perimeter and filling its open-addressing
-// table (at most 75% full, linear probing) from the breadth-first layers.
+// Perimeter.cpp: building the perimeter, filling its open-addressing table
+// (at most 75% full, linear probing) from the breadth-first layers, and the
+// walk down it.
 #include "solver/Perimeter.h"
 
 namespace solver {
@@ -41,6 +42,20 @@ void BuildPerimeter(int depth, int threads, Perimeter* out,
     if (onLayer) onLayer(d, layers.back());
   });
   out->Fill(layers);
+}
+
+void WalkDown(const Perimeter& perimeter, Code c, int d, Solution* path) {
+  while (d > 0) {
+    for (int m = 0; m < MoveCount; ++m) {
+      const Code next = ApplyMove(c, static_cast<Move>(m));
+      if (perimeter.Distance(CanonicalNumber(next)) == d - 1) {
+        path->moves[path->length++] = static_cast<Move>(m);
+        c = next;
+        --d;
+        break;
+      }
+    }
+  }
 }
 
 }  // namespace solver

@@ -10,6 +10,7 @@
 
 #include "solver/Canonical.h"
 #include "solver/Layers.h"
+#include "solver/Solver.h"
 #include "solver/TableMemory.h"
 
 namespace solver {
@@ -39,8 +40,8 @@ struct Perimeter {
   // The slots for that many positions: a power of two, at most 75% full.
   static std::uint64_t SlotsFor(std::uint64_t positions);
 
-  // Sizes the table for the given layers (layer d: the numbers at distance
-  // d) and puts them in.
+  // Sizes the table for the given layers (layer d: the numbers d from
+  // solved) and puts them in.
   void Fill(const std::vector<Layer>& layers);
 };
 
@@ -49,5 +50,9 @@ struct Perimeter {
 // made. Throws std::bad_alloc when memory runs out.
 void BuildPerimeter(int depth, int threads, Perimeter* out,
                     const std::function<void(int depth, const Layer& layer)>& onLayer = {});
+
+// Appends the moves from c, a perimeter position d from solved, to solved:
+// each one to a position one nearer.
+void WalkDown(const Perimeter& perimeter, Code c, int d, Solution* path);
 
 }  // namespace solver

@@ -2,6 +2,8 @@
 // built on first use and kept until exit. Before a build the user is told
 // what is built, where it is kept and about how long it takes, since a
 // first run otherwise sits silent for a quarter of a minute or more.
+#include "solver/SharedTables.h"
+
 #include <cmath>
 #include <cstdio>
 #include <mutex>
@@ -9,7 +11,6 @@
 
 #include "solver/Clock.h"
 #include "solver/Failure.h"
-#include "solver/Search.h"
 #include "solver/TableCache.h"
 
 namespace solver {

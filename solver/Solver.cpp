@@ -4,6 +4,7 @@
 
 #include <new>
 
+#include "solver/Beam.h"
 #include "solver/Failure.h"
 #include "solver/Search.h"
 #include "solver/TableCache.h"

@@ -427,8 +427,7 @@ bool CacheFolder::Save(const Perimeter& perimeter, char* why, int capacity) cons
 
 bool MakePairTable(int threads, PairTable* table, char* error, int capacity) {
   try {
-    double seconds = 0;
-    if (BuildPairTable(table, threads, &seconds)) return true;
+    if (BuildPairTable(table, threads)) return true;
     table->moves.Clear();
     return Fail(error, capacity, "the pattern table's build left entries unreached");
   } catch (const std::bad_alloc&) {

@@ -348,8 +348,7 @@ TEST(PairCache, LoadedTableEqualsAFreshBuild) {
                                            sizeof error));
   EXPECT_EQ(source, TableSource::Loaded);
   EXPECT_TRUE(loaded.moves.Mapped());
-  double seconds;
-  ASSERT_TRUE(solver::BuildPairTable(&fresh, 2, &seconds));
+  ASSERT_TRUE(solver::BuildPairTable(&fresh, 2));
   EXPECT_TRUE(loaded.moves == fresh.moves);
   EXPECT_TRUE(cached.moves == fresh.moves);
   EXPECT_EQ(loaded.deepest, fresh.deepest);

@@ -7,7 +7,7 @@
 
 #include "tests/solver/cli/SolveRun.h"
 
-namespace solvetest {
+namespace solvertest {
 namespace {
 
 namespace fs = std::filesystem;
@@ -122,4 +122,4 @@ TEST_F(SolveCache, AnUnusableFolderIsSaidOnce) {
 }
 
 }  // namespace
-}  // namespace solvetest
+}  // namespace solvertest
