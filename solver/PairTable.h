@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "solver/Cells.h"
+#include "solver/HugePages.h"
 #include "solver/Subsets.h"
 #include "solver/TableMemory.h"
 
@@ -43,6 +44,11 @@ struct PairTable {
 // Breadth-first from the goal entries over the five moves, on the given
 // number of threads. false when some entry was not reached.
 bool BuildPairTable(PairTable* table, int threads);
+
+// The largest room at which checking a position's pair values against it is
+// worth ten lookups: at least one entry in a hundred is over it, judged from
+// a sample of the table (its values thin out fast near the deepest).
+int PairCheckLimit(const PairTable& t);
 
 // Hands each of the ten pair values of c to visit, the rows' bases worked
 // out once a first colour; stops when visit returns false, and returns false

@@ -17,7 +17,7 @@ void Perimeter::Fill(const std::vector<Layer>& layers) {
   const std::uint64_t size = SlotsFor(total);
   slots.Clear();
   counts.clear();
-  std::vector<std::uint64_t> table(size, Free);
+  TableVector<std::uint64_t> table(size, Free);
   const std::uint64_t mask = size - 1;
   for (std::size_t d = 0; d < layers.size(); ++d) {
     counts.push_back(layers[d].size());
@@ -37,7 +37,7 @@ void BuildPerimeter(int depth, int threads, Perimeter* out,
   // Each layer is kept as it is made, at its own size, and the table is
   // filled from them in place: the numbers are held once beside the table.
   std::vector<Layer> layers;
-  BreadthFirst(depth, ~0ull, threads, [&](int d, const Layer& layer) {
+  BreadthFirst(depth, ~0ull, threads, Folding::AllSymmetries, [&](int d, const Layer& layer) {
     layers.push_back(layer);
     if (onLayer) onLayer(d, layers.back());
   });
@@ -48,7 +48,7 @@ void WalkDown(const Perimeter& perimeter, Code c, int d, Solution* path) {
   while (d > 0) {
     for (int m = 0; m < MoveCount; ++m) {
       const Code next = ApplyMove(c, static_cast<Move>(m));
-      if (perimeter.Distance(CanonicalNumber(next)) == d - 1) {
+      if (perimeter.DistanceOf(next) == d - 1) {
         path->moves[path->length++] = static_cast<Move>(m);
         c = next;
         --d;

@@ -9,9 +9,9 @@
 
 namespace solver {
 
-// Depth of the shared perimeter: all positions within it, about 4.6 * 10^7
-// up to colour names, fill a 512 MB table.
-constexpr int PerimeterDepth = 17;
+// Depth of the shared perimeter: all positions within it, about 3.1 * 10^7
+// up to colour names, the mirror and the flip, fill a 512 MB table.
+constexpr int PerimeterDepth = 18;
 
 struct Tables {
   const PairTable* pairs;
@@ -23,7 +23,7 @@ struct Tables {
 inline int LowerBound(const Tables& t, const Code& c) {
   const int h = PairBound(*t.pairs, c);
   if (h > t.perimeter->depth) return h;
-  const int d = t.perimeter->Distance(CanonicalNumber(c));
+  const int d = t.perimeter->DistanceOf(c);
   return d >= 0 ? d : t.perimeter->depth + 1;
 }
 

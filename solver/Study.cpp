@@ -66,7 +66,7 @@ bool RunDistanceCounts(int maxDepth, const SolveOptions& o, std::FILE* out, char
   std::uint64_t total = 0;
   int done = -1;
   try {
-    BreadthFirst(maxDepth, DistanceCountBudget, BuildThreads(), [&](int d, const Layer& l) {
+    BreadthFirst(maxDepth, DistanceCountBudget, BuildThreads(), Folding::Renamings, [&](int d, const Layer& l) {
       const std::uint64_t positions = l.size() * static_cast<std::uint64_t>(Renamings);
       total += positions;
       done = d;

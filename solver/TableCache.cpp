@@ -144,13 +144,35 @@ long PartPid(const char* entry) {
   return errno == 0 && *end == '\0' ? pid : 0;
 }
 
+// Whether name is a table file (NAME.bin, a regular file) of another
+// format version: it is never used again, and a cache should not keep an
+// old 512 MB perimeter beside the new one.
+bool Outdated(int folder, const char* name) {
+  const std::size_t length = std::strlen(name);
+  if (length < 4 || std::strcmp(name + length - 4, ".bin") != 0) return false;
+  const int fd = openat(folder, name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  Header h{};
+  const bool old = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ReadAt(fd, &h, sizeof h, 0) &&
+                   std::memcmp(h.magic, Magic, sizeof Magic) == 0 && h.version != TableFormatVersion;
+  close(fd);
+  return old;
+}
+
+// Part files of writers that no longer run, and table files of other
+// versions with their stamps.
 void RemoveLeftovers(const std::string& folder) {
   DIR* dir = opendir(folder.c_str());
   if (!dir) return;
   while (const dirent* e = readdir(dir)) {
     const long pid = PartPid(e->d_name);
-    if (pid > 0 && kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+    if (pid > 0 && kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
       unlinkat(dirfd(dir), e->d_name, 0);
+    } else if (Outdated(dirfd(dir), e->d_name)) {
+      unlinkat(dirfd(dir), e->d_name, 0);
+      unlinkat(dirfd(dir), (std::string(e->d_name) + ".checked").c_str(), 0);
+    }
   }
   closedir(dir);
 }

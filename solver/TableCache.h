@@ -17,8 +17,9 @@
 namespace solver {
 
 // Raised whenever the cells, the moves or a table's layout change: files of
-// another version are rebuilt.
-constexpr std::uint32_t TableFormatVersion = 2;
+// other versions are removed from the cache (with their stamps) and the
+// tables rebuilt. 3: the perimeter folded over the mirror and the flip.
+constexpr std::uint32_t TableFormatVersion = 3;
 
 // $XDG_CACHE_HOME/kelvor when that is an absolute path, else ~/.cache/kelvor;
 // empty when neither can be found.
@@ -44,8 +45,8 @@ class CacheFolder {
  public:
   // Makes the folder when missing, takes the lock (saying on notices that it
   // waits, when another process holds it) and removes what writers that no
-  // longer run left behind. An empty path: no folder, nothing is loaded or
-  // kept.
+  // longer run left behind and table files of other versions. An empty
+  // path: no folder, nothing is loaded or kept.
   CacheFolder(std::string path, const Notices* notices);
   ~CacheFolder();
   CacheFolder(const CacheFolder&) = delete;

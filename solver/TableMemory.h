@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "solver/HugePages.h"
+
 namespace solver {
 
 template <class T>
@@ -31,8 +33,8 @@ class TableMemory {
   TableMemory(const TableMemory&) = delete;
   TableMemory& operator=(const TableMemory&) = delete;
 
-  // The table in a vector of its own.
-  void Own(std::vector<T> values) {
+  // The table in a vector of its own, on huge pages where the system allows.
+  void Own(TableVector<T> values) {
     mapping_.reset();
     owned_ = std::move(values);
     data_ = owned_.data();
@@ -41,7 +43,7 @@ class TableMemory {
   // The table in memory that mapping keeps alive (unmapped when the last
   // holder lets go).
   void Map(std::shared_ptr<const void> mapping, const T* values, std::size_t count) {
-    owned_ = std::vector<T>();
+    owned_ = TableVector<T>();
     mapping_ = std::move(mapping);
     data_ = values;
     size_ = count;
@@ -57,7 +59,7 @@ class TableMemory {
   bool operator==(const TableMemory& other) const { return std::equal(begin(), end(), other.begin(), other.end()); }
 
  private:
-  std::vector<T> owned_;
+  TableVector<T> owned_;
   std::shared_ptr<const void> mapping_;
   const T* data_ = nullptr;
   std::size_t size_ = 0;

@@ -4,16 +4,20 @@
 // of that clock), shuffles with the program's Shuffle, and times the
 // optimal and the quick solution. Not a test: a benchmark for docs/SOLVER.md.
 //
-//   kelvor-solver-bench [COUNT [SEED]]
+//   kelvor-solver-bench [--no-huge-pages] [COUNT [SEED]]
+//
+// --no-huge-pages: the tables in plain pages, to measure what huge pages bring.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <vector>
 
 #include "platform/System.h"
 #include "solver/Clock.h"
+#include "solver/HugePages.h"
 #include "solver/Solver.h"
 #include "moves/ProgramDrum.h"
 #include "puzzle/Moves.h"
@@ -29,6 +33,11 @@ double Median(std::vector<double> v) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::strcmp(argv[1], "--no-huge-pages") == 0) {
+    solver::SetHugePages(false);
+    --argc;
+    ++argv;
+  }
   const int count = argc > 1 ? std::atoi(argv[1]) : 100;
   const unsigned seed = argc > 2 ? static_cast<unsigned>(std::atoi(argv[2])) : 1;
   if (count <= 0) {

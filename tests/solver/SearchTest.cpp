@@ -29,20 +29,32 @@ const Near& NearSolved() {
   return near;
 }
 
-// The breadth-first layers, 120 positions to each canonical one, count what
-// the plain search counts; and the perimeter knows each position's distance.
+// The breadth-first layers count what the plain search counts, both those
+// up to renamings (120 positions to a class) and those up to all symmetries
+// (120 times a class's distinct images); and the perimeter knows each
+// position's distance.
 TEST(Search, LayersAndPerimeterMatchThePlainSearch) {
   const Near& near = NearSolved();
   std::vector<std::uint64_t> plain(BruteDepth + 1, 0);
   for (const auto& [key, d] : near.dist) ++plain[d];
   EXPECT_EQ(plain[0], 240u);
+  for (const solver::Folding folding : {solver::Folding::Renamings, solver::Folding::AllSymmetries}) {
+    std::vector<std::uint64_t> counted;
+    solver::BreadthFirst(BruteDepth, ~0ull, 2, folding, [&](int, const solver::Layer& l) {
+      std::uint64_t positions = 0;
+      for (const std::uint64_t n : l)
+        positions += folding == solver::Folding::Renamings
+                         ? solver::Renamings
+                         : solver::Renamings * solver::ImagesOf(solver::FromCanonicalNumber(n));
+      counted.push_back(positions);
+    });
+    EXPECT_EQ(counted, plain) << (folding == solver::Folding::Renamings ? "renamings" : "all symmetries");
+  }
+
   solver::Perimeter perimeter;
   solver::BuildPerimeter(BruteDepth, 2, &perimeter);
-  ASSERT_EQ(perimeter.counts.size(), plain.size());
-  for (int d = 0; d <= BruteDepth; ++d)
-    EXPECT_EQ(perimeter.counts[d] * solver::Renamings, plain[d]) << "distance " << d;
   for (const solver::Position& p : near.positions)
-    ASSERT_EQ(perimeter.Distance(solver::CanonicalNumber(solver::Encode(p))), near.dist.at(Key(p)));
+    ASSERT_EQ(perimeter.DistanceOf(solver::Encode(p)), near.dist.at(Key(p)));
   // One layer further out is outside.
   int outside = 0;
   for (const solver::Position& p : near.positions)
@@ -50,7 +62,7 @@ TEST(Search, LayersAndPerimeterMatchThePlainSearch) {
       for (int m = 0; m < solver::MoveCount; ++m) {
         const solver::Position q = solver::Apply(p, static_cast<solver::Move>(m));
         if (near.dist.count(Key(q))) continue;
-        ASSERT_EQ(perimeter.Distance(solver::CanonicalNumber(solver::Encode(q))), -1);
+        ASSERT_EQ(perimeter.DistanceOf(solver::Encode(q)), -1);
         ++outside;
       }
   EXPECT_GT(outside, 0);

@@ -94,9 +94,11 @@ TEST_F(SolveCache, AFirstBuildSaysWhatItDoes) {
   EXPECT_NE(onTerminal.out.find("kelvor-solve: building the perimeter table (about "), std::string::npos)
       << onTerminal.out;
   EXPECT_NE(onTerminal.out.find("kept in " + tables + " for later runs"), std::string::npos) << onTerminal.out;
-  EXPECT_NE(onTerminal.out.find("\rkelvor-solve: building the perimeter table: distance 17 of 17 done"),
+  // A step of the build redrawn over the one before, and its end.
+  EXPECT_NE(onTerminal.out.find("\033[K\rkelvor-solve: building the perimeter table: distance 1 of "),
             std::string::npos)
       << onTerminal.out;
+  EXPECT_NE(onTerminal.out.find("\rkelvor-solve: search tables ready in "), std::string::npos) << onTerminal.out;
 
   const e2e::RunResult later = Run(cache, {"--fast", "--layout", Shuffled});
   EXPECT_EQ(later.exitStatus, 0) << later.err;
