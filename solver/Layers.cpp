@@ -7,10 +7,9 @@
 
 #include <algorithm>
 #include <queue>
-#include <thread>
-
 #include "solver/Canonical.h"
 #include "solver/Symmetry.h"
+#include "solver/Threads.h"
 
 namespace solver {
 
@@ -41,10 +40,7 @@ Layer NextLayer(const Layer& previous, const Layer& current, int threads, Foldin
     out.erase(std::remove_if(out.begin(), out.end(), known), out.end());
     out.shrink_to_fit();
   };
-  std::vector<std::thread> pool;
-  for (int t = 1; t < threads; ++t) pool.emplace_back(work, t);
-  work(0);
-  for (auto& p : pool) p.join();
+  RunThreads(threads, work);
 
   // Merge the sorted runs, dropping what two threads both found.
   std::size_t total = 0;

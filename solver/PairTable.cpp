@@ -6,8 +6,9 @@
 #include "solver/PairTable.h"
 
 #include <atomic>
-#include <thread>
 #include <utility>
+
+#include "solver/Threads.h"
 
 namespace solver {
 
@@ -100,10 +101,7 @@ struct Build {
       }
       found += mine;
     };
-    std::vector<std::thread> pool;
-    for (int t = 1; t < threads; ++t) pool.emplace_back(work);
-    work();
-    for (auto& t : pool) t.join();
+    RunThreads(threads, [&](int) { work(); });
     return found;
   }
 };
@@ -150,7 +148,7 @@ bool BuildPairTable(PairTable* table, int threads) {
   // The moves reach every colouring of the drum, so every entry is reached;
   // an unknown one left over would mean broken move tables.
   table->deepest = depth;
-  table->moves = std::move(b.dist);
+  table->moves.Own(std::move(b.dist));
   return known == PairEntries;
 }
 

@@ -12,6 +12,7 @@
 #include "solver/Cells.h"
 #include "solver/HugePages.h"
 #include "solver/Subsets.h"
+#include "solver/TableMemory.h"
 
 namespace solver {
 
@@ -33,7 +34,7 @@ inline std::uint64_t PairIndex(bool raised, std::uint32_t first, std::uint32_t s
 struct PairTable {
   // One byte an entry: the values reach 21, beyond a nibble, and most
   // entries lie above 15, where a clamped nibble would weaken the bound.
-  TableVector<std::uint8_t> moves;
+  TableMemory<std::uint8_t> moves;
   int deepest = 0;  // largest entry
 
   int At(std::uint64_t index) const { return moves[index]; }

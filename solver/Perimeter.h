@@ -13,12 +13,13 @@
 #include "solver/Layers.h"
 #include "solver/Solver.h"
 #include "solver/Symmetry.h"
+#include "solver/TableMemory.h"
 
 namespace solver {
 
 struct Perimeter {
   int depth = -1;                    // all positions this near are held
-  TableVector<std::uint64_t> slots;  // SymmetricNumber << 6 | distance; Free when empty
+  TableMemory<std::uint64_t> slots;  // SymmetricNumber << 6 | distance; Free when empty
   std::vector<std::uint64_t> counts; // classes at each distance
   static constexpr std::uint64_t Free = ~0ull;
 
@@ -41,6 +42,9 @@ struct Perimeter {
 
   static std::uint64_t Hash(std::uint64_t n) { return (n * 0x9E3779B97F4A7C15ull) >> 20; }
 
+  // The slots for that many positions: a power of two, at most 75% full.
+  static std::uint64_t SlotsFor(std::uint64_t positions);
+
   // Sizes the table for the given layers (layer d: the classes d from
   // solved, folded over all symmetries) and puts them in.
   void Fill(const std::vector<Layer>& layers);
@@ -48,7 +52,7 @@ struct Perimeter {
 
 // The perimeter of the given depth: the breadth-first layers over all
 // symmetries on threads, then filled in. onLayer (may be empty) sees each
-// layer as it is made.
+// layer as it is made. Throws std::bad_alloc when memory runs out.
 void BuildPerimeter(int depth, int threads, Perimeter* out,
                     const std::function<void(int depth, const Layer& layer)>& onLayer = {});
 

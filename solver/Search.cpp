@@ -10,10 +10,10 @@
 #include <chrono>
 #include <cstdio>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 #include "solver/Stretches.h"
+#include "solver/Threads.h"
 
 namespace solver {
 
@@ -161,10 +161,7 @@ bool SearchOptimal(const Tables& t, const Code& start, bool progress, Solution* 
       std::lock_guard<std::mutex> hold(lock);
       total += w.nodes;
     };
-    std::vector<std::thread> pool;
-    for (int i = 1; i < threads; ++i) pool.emplace_back(work);
-    work();
-    for (auto& p : pool) p.join();
+    RunThreads(threads, [&](int) { work(); });
     if (progress) {
       const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
       std::fprintf(stderr, "depth %d: %llu nodes, %.0f nodes/s\n", bound, static_cast<unsigned long long>(total),

@@ -3,8 +3,6 @@
 // process shares, loaded or built on first use.
 #pragma once
 
-#include <string>
-
 #include "solver/PairTable.h"
 #include "solver/Perimeter.h"
 #include "solver/Solver.h"
@@ -14,10 +12,6 @@ namespace solver {
 // Depth of the shared perimeter: all positions within it, about 3.1 * 10^7
 // up to colour names, the mirror and the flip, fill a 512 MB table.
 constexpr int PerimeterDepth = 18;
-
-// Another depth for the shared perimeter, for tests that want it built in
-// a moment; only before the first use of the shared tables.
-void SetSharedPerimeterDepth(int depth);
 
 struct Tables {
   const PairTable* pairs;
@@ -34,7 +28,8 @@ inline int LowerBound(const Tables& t, const Code& c) {
 }
 
 // The tables shared by the searches, loaded or built on first use from the
-// options' cache folder. Null with a reason in error when they cannot be had.
-const Tables* SharedTables(const SolveOptions& o, std::string* error);
+// options' cache folder (a depth other than PerimeterDepth when the options
+// ask for one). Null with a reason in error when they cannot be had.
+const Tables* SharedTables(const SolveOptions& o, char* error, int capacity);
 
 }  // namespace solver

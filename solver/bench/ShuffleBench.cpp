@@ -16,15 +16,14 @@
 #include <vector>
 
 #include "platform/System.h"
+#include "solver/Clock.h"
 #include "solver/HugePages.h"
 #include "solver/Solver.h"
-#include "tests/solver/ProgramMoves.h"
+#include "moves/ProgramDrum.h"
+#include "puzzle/Moves.h"
+#include "puzzle/PuzzleGame.h"
 
 namespace {
-
-double Since(std::chrono::steady_clock::time_point t) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
-}
 
 double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
@@ -53,7 +52,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "kelvor-solver-bench: %s\n", error);
     return 1;
   }
-  std::printf("tables ready in %.2f s\n", Since(tablesStart));
+  std::printf("tables ready in %.2f s\n", solver::SecondsSince(tablesStart));
 
   std::mt19937 random(seed);
   std::vector<double> optimalTimes, fastTimes;
@@ -61,9 +60,9 @@ int main(int argc, char** argv) {
   for (int i = 0; i < count; ++i) {
     const int minute = random() % 60, second = random() % 60, ms = random() % 1000;
     crt::srand(static_cast<unsigned>(minute * 6000 + second * 1000 + ms));
-    solvertest::ProgramReset();
+    moves::ResetProgramDrum();
     Shuffle(puzzleGame);
-    const solver::Position p = solvertest::ProgramPosition();
+    const solver::Position p = moves::ProgramPosition();
 
     auto t = std::chrono::steady_clock::now();
     solver::Solution optimal, fast;
@@ -71,13 +70,13 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "kelvor-solver-bench: %s\n", error);
       return 1;
     }
-    optimalTimes.push_back(Since(t));
+    optimalTimes.push_back(solver::SecondsSince(t));
     t = std::chrono::steady_clock::now();
     if (!solver::SolveFast(p, options, &fast, error, sizeof error)) {
       std::fprintf(stderr, "kelvor-solver-bench: %s\n", error);
       return 1;
     }
-    fastTimes.push_back(Since(t));
+    fastTimes.push_back(solver::SecondsSince(t));
     lengthSum += optimal.length;
     excessSum += fast.length - optimal.length;
     largestExcess = std::max(largestExcess, fast.length - optimal.length);

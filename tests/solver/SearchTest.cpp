@@ -3,6 +3,8 @@
 // search against the plain one.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
 #include <unordered_set>
 
 #include "solver/Canonical.h"
@@ -83,10 +85,21 @@ TEST(Search, PairBoundIsAdmissible) {
   EXPECT_GT(exact, 0);
 }
 
+// The bound of the search's last iteration, from its progress lines
+// ("depth N: ..."), -1 when it printed none.
+int LastIteration(const std::string& progress) {
+  int last = -1;
+  for (std::size_t at = progress.find("depth "); at != std::string::npos; at = progress.find("depth ", at + 1))
+    last = std::atoi(progress.c_str() + at + 6);
+  return last;
+}
+
 // With a perimeter of depth 1 the search has to find each way itself: its
 // length is the distance, and the moves end solved. Every position within
 // four moves, and beyond that one of each set of colour renamings (they
-// share their distance and bounds).
+// share their distance and bounds). From five moves on, the last iteration
+// is the one whose bound is the distance: a bound test off by one would
+// still answer right, after a whole extra iteration.
 TEST(Search, OptimalLengthIsTheDistance) {
   const solver::Tables tables = TestTables(1);
   const Near& near = NearSolved();
@@ -94,9 +107,18 @@ TEST(Search, OptimalLengthIsTheDistance) {
   for (const solver::Position& p : near.positions) {
     const int d = near.dist.at(Key(p));
     if (d > 4 && !seen.insert(solver::CanonicalNumber(solver::Encode(p))).second) continue;
-    ASSERT_LE(solver::LowerBound(tables, solver::Encode(p)), d);
+    const int bound = solver::LowerBound(tables, solver::Encode(p));
+    ASSERT_LE(bound, d);
     solver::Solution s;
-    ASSERT_TRUE(solver::SearchOptimal(tables, solver::Encode(p), false, &s, nullptr, 1));
+    if (d >= 5) {
+      testing::internal::CaptureStderr();
+      const bool found = solver::SearchOptimal(tables, solver::Encode(p), true, &s, nullptr, 1);
+      const std::string progress = testing::internal::GetCapturedStderr();
+      ASSERT_TRUE(found);
+      ASSERT_EQ(LastIteration(progress), d) << progress;
+    } else {
+      ASSERT_TRUE(solver::SearchOptimal(tables, solver::Encode(p), false, &s, nullptr, 1));
+    }
     ASSERT_EQ(s.length, d);
     solver::Position q = p;
     for (int i = 0; i < s.length; ++i) q = solver::Apply(q, s.moves[i]);

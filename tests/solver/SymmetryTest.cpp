@@ -11,7 +11,7 @@
 #include "solver/Study.h"
 #include "solver/Symmetry.h"
 #include "tests/solver/BruteForce.h"
-#include "tests/solver/ProgramMoves.h"
+#include "moves/ProgramDrum.h"
 #include "tests/solver/SolverTables.h"
 
 namespace solvertest {
@@ -39,12 +39,12 @@ TEST(Symmetry, MapsMovesToMoves) {
     for (const Reflection r : Reflections) {
       const Position q = solver::Reflect(p, r);
       ASSERT_TRUE(solver::IsValid(q));
-      ASSERT_TRUE(SamePosition(solver::Reflect(q, r), p));
+      ASSERT_TRUE(moves::SamePosition(solver::Reflect(q, r), p));
       ASSERT_TRUE(SameCode(solver::Reflect(solver::Encode(p), r), solver::Encode(q)));
-      if (!SamePosition(q, p)) ++moved;
+      if (!moves::SamePosition(q, p)) ++moved;
       for (int m = 0; m < solver::MoveCount; ++m) {
         const Move move = static_cast<Move>(m);
-        ASSERT_TRUE(SamePosition(solver::Apply(q, solver::ReflectMove(move, r)),
+        ASSERT_TRUE(moves::SamePosition(solver::Apply(q, solver::ReflectMove(move, r)),
                                  solver::Reflect(solver::Apply(p, move), r)))
             << "reflection " << static_cast<int>(r) << ", move " << solver::MoveName(move);
       }

@@ -8,13 +8,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 #include "platform/Device.h"
 #include "platform/Entry.h"
 #include "platform/Resource.h"
 #include "platform/Window.h"
+#include "platform/host/actions/PlayerActions.h"
+#include "platform/host/cli/Output.h"
 #include "platform/host/names/HostNames.h"
 #include "platform/host/peer/PeerSocket.h"
+#include "platform/host/record/Recorder.h"
 #include "platform/host/script/ErrorLine.h"
 
 namespace host {
@@ -31,7 +35,7 @@ void SaveScreenshot() {
   device::Compose();
   if (!SaveScreenPng(runOptions->screenshot)) {
     char message[8192];
-    std::snprintf(message, sizeof message, "%s: cannot write the screenshot %s: %s", hostnames::programName,
+    std::snprintf(message, sizeof message, "%s: cannot write the screenshot %s: %s", cli::ToolName(),
                   runOptions->screenshot, std::strerror(errno));
     PrintErrorLine(message);
     std::exit(1);
@@ -39,18 +43,37 @@ void SaveScreenshot() {
 }
 
 // Runs at every end of the run: the script's end, the program's return, or
-// an exit from inside the device.
+// an exit from inside the device. The lines are flushed, and the flush
+// checked, when stdout is closed at exit.
 void ReportHelpRequests() {
   for (int i = 0; i < device::HelpRequestCount(); ++i) std::printf("help-viewer: %s\n", device::HelpRequest(i));
-  std::fflush(stdout);
+}
+
+// Nobody watches a headless run: a player action's pauses pass at once on
+// this clock, which only the waits move on.
+unsigned long actionClockMs;
+
+// An action under way plays whole before the script's next command. While
+// it only waits (an answer being worked out in the background) the host
+// naps a moment, so that it does not spin.
+bool PlayAction() {
+  ActionStep step = PlayerActionsIdle(actionClockMs);
+  if (step.pushed) return true;
+  if (step.waitMs < 0) return false;
+  actionClockMs += static_cast<unsigned long>(step.waitMs);
+  timespec nap{0, 2'000'000};
+  nanosleep(&nap, nullptr);
+  return true;
 }
 
 void Idle(void*) {
   ServePeerRequests();
+  if (PlayAction()) return;
   if (runScript && RunScriptStep(runScript)) return;
-  if (scriptEnded && scriptEnded(scriptEndedContext)) return;
-  SaveScreenshot();
-  std::exit(0);
+  int status = 0;
+  if (scriptEnded && scriptEnded(scriptEndedContext, &status)) return;
+  if (status == 0) SaveScreenshot();
+  std::exit(StatusAfterRecording(status));
 }
 
 }  // namespace
@@ -73,7 +96,7 @@ int RunHeadless(const Options& options, const char* storageFolder, Script* scrip
   char error[256];
   if (!device::Start(config, error, sizeof error)) {
     char message[512];
-    std::snprintf(message, sizeof message, "%s: the device did not start: %s", hostnames::programName, error);
+    std::snprintf(message, sizeof message, "%s: the device did not start: %s", cli::ToolName(), error);
     PrintErrorLine(message);
     return 1;
   }
