@@ -39,12 +39,15 @@ bool Scale(const char* text, int* scale) {
 }  // namespace
 
 const char* UsageText() {
-  static char text[3072];
+  static char text[4096];
   const char* name = hostnames::programName;
   std::snprintf(text, sizeof text,
-                "usage: %s [--scale N] [--script FILE] [--record FILE] [--device-root DIR]\n"
+                "usage: %s [--continue] [--scale N] [--script FILE] [--record FILE] [--device-root DIR]\n"
                 "       %s --headless [--script FILE] [--screenshot OUT.png] [--device-root DIR] [--record FILE]\n"
+                "       %s --headless --continue --device-root DIR [--script FILE] [--screenshot OUT.png]\n"
                 "       %s --help | --version\n"
+                "  --continue         go on with the last game: its session log is replayed to\n"
+                "                     the last moment nothing was held open, however it ended\n"
                 "  --scale N          show the device screen N times enlarged (1..16)\n"
                 "  --script FILE      play the input commands of FILE\n"
                 "  --record FILE      write the device's input to FILE as a script, to replay it\n"
@@ -58,13 +61,15 @@ const char* UsageText() {
                 "  %s=HH:MM:SS.mmm  fix the device clock, so that shuffles repeat\n"
                 "files:\n"
                 "  the device keeps its files in $XDG_DATA_HOME/%s (~/.local/share/%s) on the\n"
-                "  desktop, and in a private folder removed at the end of a --headless run\n"
+                "  desktop, and in a private folder removed at the end of a --headless run;\n"
+                "  session.log there is the session's log, which --continue replays (a log\n"
+                "  that cannot be read is renamed session.log.set-aside)\n"
                 "exit status:\n"
                 "  0 the game ended (or the script of a --headless run did), 1 the device or its\n"
                 "  window cannot start or a screenshot cannot be written, 2 a bad option,\n"
                 "  script, environment value or --record file, 3 a tap \"CAPTION\" found no\n"
                 "  visible control, 4 the program ended before the script did\n",
-                name, name, name, hostnames::clockVariable, hostnames::dataFolder, hostnames::dataFolder);
+                name, name, name, name, hostnames::clockVariable, hostnames::dataFolder, hostnames::dataFolder);
   return text;
 }
 
@@ -81,6 +86,11 @@ ParseResult ParseOptions(int argc, char** argv, Options* options, char* error, i
     const char* option = argv[i];
     if (std::strcmp(option, "--help") == 0) return ParseResult::Help;
     if (std::strcmp(option, "--version") == 0) return ParseResult::Version;
+    if (std::strcmp(option, "--continue") == 0) {
+      if (options->continueSession) return Fail(error, errorCapacity, "--continue given twice");
+      options->continueSession = true;
+      continue;
+    }
     if (std::strcmp(option, "--headless") == 0) {
       if (options->headless) return Fail(error, errorCapacity, "--headless given twice");
       options->headless = true;
@@ -113,6 +123,10 @@ ParseResult ParseOptions(int argc, char** argv, Options* options, char* error, i
     return Fail(error, errorCapacity, "--screenshot needs --headless");
   if (options->record && options->headless && !options->script)
     return Fail(error, errorCapacity, "--record in a --headless run needs --script");
+  if (options->continueSession && options->record)
+    return Fail(error, errorCapacity, "--continue and --record cannot be combined (a recording starts a session)");
+  if (options->continueSession && options->headless && !options->deviceRoot)
+    return Fail(error, errorCapacity, "--continue in a --headless run needs --device-root");
   if (scaleGiven && options->headless) return Fail(error, errorCapacity, "--scale is not for --headless runs");
   return ParseResult::Run;
 }

@@ -131,6 +131,10 @@ extern DWORD messageTime;
 void InvalidateWhole(int slot, bool erase);
 // Turns pending device input into queued messages; false when none is left.
 bool DrainOneInput();
+// The stylus is down (a press not yet released), as the input left it.
+bool StylusHeld();
+// The host's window has the focus: no Deactivate since the last Activate.
+bool HostFocused();
 void ComposeScreen();
 
 }  // namespace wm

@@ -16,6 +16,7 @@
 #include "platform/host/names/HostNames.h"
 #include "platform/host/peer/PeerSocket.h"
 #include "platform/host/script/ErrorLine.h"
+#include "platform/host/session/SessionLog.h"
 
 namespace host {
 
@@ -46,6 +47,7 @@ void ReportHelpRequests() {
 }
 
 void Idle(void*) {
+  if (session::SessionIdle()) return;
   ServePeerRequests();
   if (runScript && RunScriptStep(runScript)) return;
   if (scriptEnded && scriptEnded(scriptEndedContext)) return;
@@ -80,6 +82,7 @@ int RunHeadless(const Options& options, const char* storageFolder, Script* scrip
   std::atexit(ReportHelpRequests);
   static WCHAR commandLine[1] = {0};
   int code = WinMain(InstanceOf(moduleResources), nullptr, commandLine, SW_SHOW);
+  session::NoteEnd(code);
   // The screenshot is of the script's end; a script cut short has none.
   if (script && ReportUnplayed(*script)) return NotPlayedStatus;
   SaveScreenshot();
