@@ -64,6 +64,7 @@ TEST_F(Continue, TheFirstPictureIsTheScreenWhereNothingWasHeld) {
        shuffle + "drag 20 200 60 170 5\ndrag 220 100 180 60 7\n" + moves},
       {"full screen", shuffle + "tap \"Full\"\n" + moves, shuffle + "tap \"Full\"\n" + moves},
       {"upside down", shuffle + "drag 20 280 20 130 30\n" + moves, shuffle + "drag 20 280 20 130 30\n" + moves},
+      {"About opened and closed", shuffle + "key ctrl+a\ntap \"ok\"\n" + moves, shuffle + "key ctrl+a\ntap \"ok\"\n" + moves},
       {"About left open", shuffle + moves + "key ctrl+a\n", shuffle + moves},
       {"a pop-up left open", shuffle + moves + "tap \"New\"\n", shuffle + moves},
       {"a press left down", shuffle + moves + "down 120 123\nmove 130 123\nmove 150 123\n", shuffle + moves},
