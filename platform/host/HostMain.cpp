@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/host/HostCleanup.h"
+#include "platform/host/OptionFiles.h"
 #include "platform/host/HostOptions.h"
 #include "platform/host/desktop/DesktopHost.h"
 #include "platform/host/headless/HeadlessHost.h"
@@ -195,6 +196,11 @@ int Main(int argc, char** argv) {
     case ParseResult::Error: PrintErrorLine(error); return BadInput;
     case ParseResult::Run: break;
   }
+  static char sameFile[3 * PATH_MAX];
+  if (!FilesAreDistinct(options, sameFile, sizeof sameFile)) {
+    PrintErrorLine(sameFile);
+    return BadInput;
+  }
   CatchEndingSignals();
   if (const char* clock = std::getenv(hostnames::clockVariable)) {
     SYSTEMTIME time;
@@ -237,8 +243,9 @@ int Main(int argc, char** argv) {
     if (options.continueSession && replayClock[0]) session::ContinueFileLog(storageFolder, replayClock);
     else session::StartFileLog(storageFolder);
   }
-  if (options.headless) return RunHeadless(options, storageFolder, played);
-  return RunDesktop(options, storageFolder, played);
+  // A recording cut short (a full disk) fails a run that would succeed.
+  if (options.headless) return StatusAfterRecording(RunHeadless(options, storageFolder, played));
+  return StatusAfterRecording(RunDesktop(options, storageFolder, played));
 }
 
 }  // namespace host

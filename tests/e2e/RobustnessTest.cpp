@@ -332,6 +332,30 @@ TEST_F(Robustness, AScreenshotThatCannotBeWrittenIsFoundBeforeTheScriptPlays) {
   EXPECT_TRUE(Exists(Path("new.png")));
 }
 
+TEST_F(Robustness, TwoOptionsNamingOneFileAreRefusedBeforeAnythingIsWritten) {
+  const std::string script = Script("tap 120 150\n", "s.script");
+  const struct {
+    std::vector<std::string> args;
+    std::string err;
+  } cases[] = {
+      {{"--headless", "--script", "s.script", "--record", "./s.script"},
+       "kelvor: --script s.script and --record ./s.script name the same file\n"},
+      {{"--headless", "--script", "s.script", "--screenshot", "x.png", "--record", "x.png"},
+       "kelvor: --screenshot x.png and --record x.png name the same file\n"},
+      {{"--script", "s.script", "--record", script}, "kelvor: --script s.script and --record " + script +
+                                                       " name the same file\n"},
+  };
+  for (const auto& c : cases) {
+    RunResult r = Run(c.args, {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
+    EXPECT_EQ(r.exitStatus, 2);
+    EXPECT_EQ(r.err, c.err);
+    std::string text;
+    EXPECT_TRUE(ReadFile(script, &text));
+    EXPECT_EQ(text, "tap 120 150\n") << "the script was written over";
+    EXPECT_FALSE(Exists(Path("x.png")));
+  }
+}
+
 // A folder path of exactly length bytes under the case's folder (made).
 std::string FolderOfLength(const std::string& base, size_t length) {
   std::string path = base;

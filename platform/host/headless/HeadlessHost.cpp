@@ -15,6 +15,7 @@
 #include "platform/Window.h"
 #include "platform/host/names/HostNames.h"
 #include "platform/host/peer/PeerSocket.h"
+#include "platform/host/record/Recorder.h"
 #include "platform/host/script/ErrorLine.h"
 #include "platform/host/session/SessionLog.h"
 
@@ -52,7 +53,7 @@ void Idle(void*) {
   if (runScript && RunScriptStep(runScript)) return;
   if (scriptEnded && scriptEnded(scriptEndedContext)) return;
   SaveScreenshot();
-  std::exit(0);
+  std::exit(StatusAfterRecording(0));
 }
 
 }  // namespace

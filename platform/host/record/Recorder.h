@@ -10,6 +10,8 @@ namespace host {
 
 // Opens (creates or empties) path and writes the clock line. On failure
 // prints "kelvor: --record PATH: cannot write: REASON" and returns false.
+// A named pipe that nobody reads is refused the same way (ENXIO) rather
+// than waited on.
 bool StartRecording(const char* path);
 
 // The script line for one input event, without its newline, in line
@@ -17,5 +19,16 @@ bool StartRecording(const char* path);
 // key releases and lone modifier keys, which a replayed chord brings with it.
 // A key the script language cannot name gives a comment line.
 bool RecordLine(const device::InputEvent& event, char* line, int capacity);
+
+// Whether the recording has stopped short of the session: the file took no
+// more (a full disk, a closed pipe), or it reached the most a script may
+// hold. Either is said on stderr at once, in one line naming the file; the
+// game goes on and the file keeps whole lines only, so it replays up to
+// that point.
+bool RecordingCut();
+
+// The status a run that would end with status ends with instead: 1 when
+// the recording was cut and the run would otherwise have succeeded.
+int StatusAfterRecording(int status);
 
 }  // namespace host

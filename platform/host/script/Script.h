@@ -21,30 +21,45 @@ struct Command {
   const char* text;  // caption (UTF-8) or shot file name, in the script's texts
 };
 
-// A recorded session has a line for every stylus move, so a script may hold
-// as many commands as a file of MaxScriptBytes can reasonably carry; the
-// captions and file names, which only some commands have, share one store.
-constexpr int MaxCommands = 1 << 18;
+// A script is read twice: once whole, to check every line before anything
+// runs, and again one command at a time as it plays. So it holds only its
+// text and the command being played, and a script may have as many
+// commands as a file of MaxScriptBytes carries (a recorded session has a
+// line for every stylus move).
 constexpr int MaxTextLength = 255;
-constexpr int MaxTextBytes = 1 << 18;
 // The largest script file read; a larger one is refused unread.
 constexpr unsigned long MaxScriptBytes = 4ul << 20;
 
+// Where the next command of a script is read from.
+struct ScriptCursor {
+  const char* at;  // the start of the next line
+  int line;        // lines before it
+};
+
 struct Script {
   const char* fileName;
-  int count;
-  Command commands[MaxCommands];
-  char texts[MaxTextBytes];
-  int textBytes;
+  const char* text;  // the whole script, kept by whoever parsed it
+  int count;         // commands in all
   // Runner state.
-  int next;     // next command
-  int substep;  // step inside a tap or drag
+  int next;          // the command being played, or the next one
+  int substep;       // step inside a tap or drag
+  bool read;         // current holds command next
+  ScriptCursor cursor;  // the line after the last command read
+  Command current;
+  char currentText[MaxTextLength + 1];  // current.text points here
 };
 
 // Parses and checks the text of a script named fileName (for messages). On
 // error writes "FILE:LINE: what is wrong" (escaped) to error and returns
-// false.
+// false. The text is not copied: it must outlive the script's play.
 bool ParseScript(const char* fileName, const char* text, Script* script, char* error, int errorCapacity);
+
+// The commands of a checked script in order: the cursor of its first line,
+// then each command read from it into command (a caption or file name goes
+// to text, MaxTextLength + 1 bytes, which command->text points to); false
+// once none is left.
+ScriptCursor FirstLine(const Script& script);
+bool ReadCommand(const Script& script, ScriptCursor* cursor, Command* command, char* text);
 
 // The position of move i of 1..steps of a drag from (x1, y1) to (x2, y2),
 // truncated toward zero.
@@ -53,6 +68,7 @@ int DragCoordinate(int from, int to, int i, int steps);
 // Reads and checks path. A UTF-8 byte-order mark at its start is skipped.
 // On error prints "FILE:LINE: what is wrong" (or "FILE: cannot read ...",
 // or that it is larger than MaxScriptBytes) on stderr and returns false.
+// The text stays in the loader's one store: the script loaded last plays.
 bool LoadScript(const char* path, Script* script);
 
 // Plays the next step into the device (device::PushInput, device::FindCaption,

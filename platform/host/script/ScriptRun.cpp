@@ -1,6 +1,7 @@
 // ScriptRun.cpp: plays a checked script into the device one input event at a
 // time; the host calls it each time the device is idle, so every event is
-// handled (paints included) before the next one arrives.
+// handled (paints included) before the next one arrives. Each command is
+// read again from the script's text as its turn comes.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -56,7 +57,11 @@ void FindCaptionOrExit(const Script& script, Command* c) {
 bool RunScriptStep(Script* script) {
   using device::InputKind;
   while (script->next < script->count) {
-    Command& c = script->commands[script->next];
+    if (!script->read) {
+      if (!ReadCommand(*script, &script->cursor, &script->current, script->currentText)) break;
+      script->read = true;
+    }
+    Command& c = script->current;
     int step = script->substep++;
     bool last = true;
     switch (c.kind) {
@@ -88,11 +93,13 @@ bool RunScriptStep(Script* script) {
         Shot(*script, c);
         ++script->next;
         script->substep = 0;
+        script->read = false;
         continue;  // no input: go on to the next command
     }
     if (last) {
       ++script->next;
       script->substep = 0;
+      script->read = false;
     }
     return true;
   }
@@ -104,12 +111,20 @@ bool ReportUnplayed(const Script& script) {
   // the program (the key down of ctrl+q, the release of "Yes").
   int first = script.next + (script.substep > 0 ? 1 : 0);
   if (first >= script.count) return false;
+  int line = script.current.line;
+  if (first > script.next || !script.read) {
+    ScriptCursor cursor = script.cursor;
+    Command unplayed;
+    char text[MaxTextLength + 1];
+    if (!ReadCommand(script, &cursor, &unplayed, text)) return false;
+    line = unplayed.line;
+  }
   char more[64] = "";
   int after = script.count - first - 1;
   if (after > 0) std::snprintf(more, sizeof more, " (nor the %d after it)", after);
   char message[1024];
   std::snprintf(message, sizeof message, "%s:%d: not played: the program had already ended%s", script.fileName,
-                script.commands[first].line, more);
+                line, more);
   PrintErrorLine(message);
   return true;
 }
