@@ -19,12 +19,18 @@
 #include "puzzle/PuzzleGame.h"
 #include "shell/ShellState.h"
 #include "solver/cli/Answer.h"
-#include "solver/cli/DragChoice.h"
-#include "solver/cli/ProgramDrum.h"
+#include "moves/DragChoice.h"
+#include "moves/ProgramDrum.h"
 
 namespace solvecli {
 
 namespace {
+
+using moves::ChooseDrag;
+using moves::ChooseStillDrag;
+using moves::Drag;
+using moves::ProgramPosition;
+using moves::SamePosition;
 
 const ReplayJob* job;
 bool reached;  // the script is over and the program still runs

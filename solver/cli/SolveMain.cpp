@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <unistd.h>
 
+#include "moves/MoveLayer.h"
 #include "solver/Solver.h"
 #include "solver/cli/Answer.h"
 #include "solver/cli/CommandLine.h"
@@ -54,6 +55,8 @@ int SolveScript(const solvecli::CommandLine& line, const solver::SolveOptions& o
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A replayed script may take moves back and make them again, as the game does.
+  moves::InstallMoveLayer();
   solvecli::CommandLine line;
   char error[512];
   switch (solvecli::ParseCommandLine(argc, argv, &line, error, sizeof error)) {

@@ -8,11 +8,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 #include "platform/Device.h"
 #include "platform/Entry.h"
 #include "platform/Resource.h"
 #include "platform/Window.h"
+#include "platform/host/actions/PlayerActions.h"
 #include "platform/host/names/HostNames.h"
 #include "platform/host/peer/PeerSocket.h"
 #include "platform/host/record/Recorder.h"
@@ -47,9 +49,27 @@ void ReportHelpRequests() {
   std::fflush(stdout);
 }
 
+// Nobody watches a headless run: a player action's pauses pass at once on
+// this clock, which only the waits move on.
+unsigned long actionClockMs;
+
+// An action under way plays whole before the script's next command. While
+// it only waits (an answer being worked out in the background) the host
+// naps a moment, so that it does not spin.
+bool PlayAction() {
+  ActionStep step = PlayerActionsIdle(actionClockMs);
+  if (step.pushed) return true;
+  if (step.waitMs < 0) return false;
+  actionClockMs += static_cast<unsigned long>(step.waitMs);
+  timespec nap{0, 2'000'000};
+  nanosleep(&nap, nullptr);
+  return true;
+}
+
 void Idle(void*) {
   if (session::SessionIdle()) return;
   ServePeerRequests();
+  if (PlayAction()) return;
   if (runScript && RunScriptStep(runScript)) return;
   if (scriptEnded && scriptEnded(scriptEndedContext)) return;
   SaveScreenshot();

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "platform/Window.h"
+#include "platform/host/actions/PlayerActions.h"
 #include "platform/host/names/HostNames.h"
 #include "platform/host/script/ErrorLine.h"
 #include "platform/host/script/KeyNames.h"
@@ -53,6 +54,8 @@ void SayCut(const char* why) {
 // file ends with a whole line, and the session goes on unrecorded.
 void Record(const device::InputEvent& event) {
   if (cut) return;
+  // An action written as its word brings its own input when replayed.
+  if (host::PushingActionInput()) return;
   char line[64];
   if (!RecordLine(event, line, static_cast<int>(sizeof line) - 1)) return;
   size_t length = std::strlen(line);
@@ -73,6 +76,13 @@ void Record(const device::InputEvent& event) {
     return;
   }
   recordedBytes += length;
+}
+
+void RecordAction(PlayerAction action) {
+  if (cut) return;
+  char line[16];
+  int length = std::snprintf(line, sizeof line, "%s\n", PlayerActionWord(action));
+  if (WriteLine(line, static_cast<size_t>(length))) recordedBytes += static_cast<unsigned long>(length);
 }
 
 // The script's name of a key, or null when it has none.
@@ -138,6 +148,7 @@ bool StartRecording(const char* path) {
   recordPath = path;
   recordedBytes = static_cast<unsigned long>(length);
   device::ObserveInput(Record);
+  ObservePlayerActions(RecordAction);
   return true;
 }
 

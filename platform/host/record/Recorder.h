@@ -1,7 +1,9 @@
 // Recorder.h: --record FILE: every input event the device accepts, written
 // as a line of the host script language, so that a headless run of the file
 // replays the session. The file opens with the device clock the run started
-// with, as a comment naming the clock variable.
+// with, as a comment naming the clock variable. A player action that a log
+// keeps as its word (undo, redo) is written as that word instead of the
+// input it plays (PlayerActions.h).
 #pragma once
 
 #include "platform/Device.h"

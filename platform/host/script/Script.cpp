@@ -203,6 +203,11 @@ struct Parser {
                                                                                   : CommandKind::Close;
       return true;
     }
+    if (PlayerActionFromWord(name.c_str(), &c->action)) {
+      if (!Arguments(w, 0, 0, "no arguments")) return false;
+      c->kind = CommandKind::Action;
+      return true;
+    }
     if (name == "shot") {
       if (!Arguments(w, 1, 1, "1 argument (a file name)")) return false;
       if (w.word[1].size() > MaxTextLength) return Fail("file name longer than %d bytes", MaxTextLength);

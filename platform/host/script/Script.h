@@ -4,12 +4,15 @@
 //
 //   down X Y | move X Y | up X Y | tap X Y | drag X1 Y1 X2 Y2 [N]
 //   tap "CAPTION" | key CHORD | activate | deactivate | close | shot FILE
+//   undo | redo | hint | solve   (the player's actions, PlayerActions.h)
 //   # comment lines; blank lines skipped
 #pragma once
 
+#include "platform/host/actions/PlayerActions.h"
+
 namespace host {
 
-enum class CommandKind { Down, Move, Up, Tap, Drag, TapCaption, Key, Activate, Deactivate, Close, Shot };
+enum class CommandKind { Down, Move, Up, Tap, Drag, TapCaption, Key, Activate, Deactivate, Close, Shot, Action };
 
 struct Command {
   CommandKind kind;
@@ -19,6 +22,7 @@ struct Command {
   int key;           // virtual key of key CHORD
   unsigned modifiers;
   const char* text;  // caption (UTF-8) or shot file name, in the script's texts
+  PlayerAction action;
 };
 
 // A script is read twice: once whole, to check every line before anything
@@ -72,8 +76,11 @@ int DragCoordinate(int from, int to, int i, int steps);
 bool LoadScript(const char* path, Script* script);
 
 // Plays the next step into the device (device::PushInput, device::FindCaption,
-// saving shots). Returns true when it pushed an input event, false when the
-// script has ended. A tap "CAPTION" that finds nothing prints
+// saving shots). Returns true when it pushed an input event or started a
+// player action, false when the script has ended. An action is performed
+// through PerformPlayerAction; the host's idle calls then play it whole
+// before the next step. One that cannot be taken prints
+// "FILE:LINE: undo: REASON" and the script goes on. A tap "CAPTION" that finds nothing prints
 // "FILE:LINE: no visible control \"CAPTION\"" and exits the process with 3;
 // a shot that cannot be written prints an error and exits with 1.
 bool RunScriptStep(Script* script);

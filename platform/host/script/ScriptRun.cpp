@@ -23,6 +23,7 @@ void Push(device::InputKind kind, int x, int y, int key = 0, unsigned modifiers 
     std::fprintf(stderr, "script: the device's input ring is full\n");
     std::exit(1);
   }
+  PlayerInputPushed(event);
 }
 
 void Shot(const Script& script, const Command& c) {
@@ -50,6 +51,16 @@ void FindCaptionOrExit(const Script& script, Command* c) {
   }
   c->x1 = centre.x;
   c->y1 = centre.y;
+}
+
+// True when the action started; otherwise says why on stderr.
+bool Perform(const Script& script, const Command& c) {
+  const char* why = "";
+  if (PerformPlayerAction(c.action, &why)) return true;
+  char message[1024];
+  std::snprintf(message, sizeof message, "%s:%d: %s: %s", script.fileName, c.line, PlayerActionWord(c.action), why);
+  PrintErrorLine(message);
+  return false;
 }
 
 }  // namespace
@@ -95,6 +106,11 @@ bool RunScriptStep(Script* script) {
         script->substep = 0;
         script->read = false;
         continue;  // no input: go on to the next command
+      case CommandKind::Action:
+        ++script->next;
+        script->substep = 0;
+        if (Perform(*script, c)) return true;
+        continue;
     }
     if (last) {
       ++script->next;

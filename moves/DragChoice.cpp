@@ -2,16 +2,17 @@
 // points around them, for balls partly covered by others or by a button),
 // front to back as painted. Each is tried with PointerDown on a copy of the
 // drag state, so the pick is the program's own, then the state is put back.
-#include "solver/cli/DragChoice.h"
+#include "moves/DragChoice.h"
 
 #include "input/HitTest.h"
+#include "moves/ProgramDrum.h"
 #include "platform/Window.h"
 #include "puzzle/PuzzleGame.h"
 #include "render/DrawOrder.h"
 #include "scene/Shape.h"
 #include "shell/ShellState.h"
 
-namespace solvecli {
+namespace moves {
 
 namespace {
 
@@ -91,13 +92,13 @@ bool ChooseDrag(solver::Move move, Drag* drag) {
     case solver::Move::UpperBack: return FindPress(1, -once, 0, drag);
     case solver::Move::Lower: return FindPress(2, once, 0, drag);
     case solver::Move::LowerBack: return FindPress(2, -once, 0, drag);
-    case solver::Move::Slide: return FindPress(0, 0, columnsRaised ? SlideDownTravel() : -SlideDownTravel(), drag);
+    case solver::Move::Slide: return FindPress(0, 0, ProgramColumnsRaised() ? SlideDownTravel() : -SlideDownTravel(), drag);
   }
   return false;
 }
 
 bool ChooseStillDrag(Drag* drag) {
-  return FindPress(0, 0, columnsRaised ? -SlideDownTravel() : SlideDownTravel(), drag);
+  return FindPress(0, 0, ProgramColumnsRaised() ? -SlideDownTravel() : SlideDownTravel(), drag);
 }
 
-}  // namespace solvecli
+}  // namespace moves

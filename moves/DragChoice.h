@@ -6,7 +6,7 @@
 
 #include "solver/Position.h"
 
-namespace solvecli {
+namespace moves {
 
 // A script's "drag X1 Y1 X2 Y2 1", in device screen pixels: the press, then
 // one pointer move to the end, then the release there.
@@ -24,4 +24,4 @@ bool ChooseDrag(solver::Move move, Drag* drag);
 // state and the background.
 bool ChooseStillDrag(Drag* drag);
 
-}  // namespace solvecli
+}  // namespace moves

@@ -1,0 +1,83 @@
+// PlayerActions.h: the player's actions a host offers beside the device's own
+// input (take back the last move, make it again, a hint, the whole solution),
+// through keys and buttons of the host's that the program never sees. A layer
+// above the device performs them, registered by the executable at start; the
+// hosts know only this interface. An action acts by pushing input into the
+// device, as a stylus would, paced by the host's idle calls.
+#pragma once
+
+#include "platform/Device.h"
+
+namespace host {
+
+enum class PlayerAction : unsigned char { Undo, Redo, Hint, Solve };
+constexpr int PlayerActionCount = 4;
+
+// The script's and the log's word for an action: "undo", "redo", "hint",
+// "solve".
+const char* PlayerActionWord(PlayerAction action);
+// False when word names no action.
+bool PlayerActionFromWord(const char* word, PlayerAction* action);
+
+// What the layer did at an idle call.
+struct ActionStep {
+  // It pushed one input event: the host returns from its idle call at once,
+  // handing over no input of its own, so an action's drag stays whole.
+  bool pushed;
+  // Not pushed: an action is under way and wants the next idle call within
+  // this many milliseconds even if no input arrives (a pause between drags,
+  // an answer being worked out); -1 when no action is under way.
+  int waitMs;
+};
+
+// The layer's side, registered once by the executable before host::Main.
+struct PlayerActionLayer {
+  // Whether action can be taken now; when not, *why is a short phrase
+  // saying why ("nothing to take back").
+  bool (*available)(PlayerAction action, const char** why);
+  // Starts action; false, with *why, when it cannot be taken (nothing is
+  // played then).
+  bool (*perform)(PlayerAction action, const char** why);
+  // nowMs: the host's clock in milliseconds (any origin, never going back).
+  ActionStep (*idle)(unsigned long nowMs);
+  // Each input event of the player's own, after the host pushed it (not the
+  // layer's own input). Input stops an action that is under way.
+  void (*playerInput)(const device::InputEvent& event);
+};
+
+// Called by the executable at start. Without a layer every action is
+// unavailable and the idle call does nothing.
+void SetPlayerActionLayer(const PlayerActionLayer* layer);
+
+// ---- Called by the hosts ----
+bool PlayerActionAvailable(PlayerAction action, const char** why);
+bool PerformPlayerAction(PlayerAction action, const char** why);
+// At every idle call, before the host offers input of its own.
+ActionStep PlayerActionsIdle(unsigned long nowMs);
+// After the host pushed one event of the player's input into the device.
+void PlayerInputPushed(const device::InputEvent& event);
+
+// ---- Called by the layer ----
+// An action that was started but cannot go on, or ends early: the host shows
+// why (a host with a chrome of its own sets a report; by default the line
+// "PROGRAM: WORD: WHY" goes to stderr).
+void ReportPlayerAction(PlayerAction action, const char* why);
+void SetPlayerActionReport(void (*report)(PlayerAction action, const char* why));
+
+// ---- Called by the layer, read by the hosts' logs ----
+// Some actions are written to a session log as their own word and replayed
+// from it (undo plays the same drag again in the same state), rather than as
+// the input they push. The layer calls LogPlayerAction when such an action
+// starts, and pushes that action's input with PushActionInput, which a log
+// does not write; input pushed with device::PushInput is logged as usual.
+void LogPlayerAction(PlayerAction action);
+bool PushActionInput(const device::InputEvent& event);
+// True while PushActionInput hands an event to the device (so an input
+// observer can tell the action's input from the rest).
+bool PushingActionInput();
+// A log registers here to be told of each action LogPlayerAction names; a
+// few observers at most (the recorder, the session log). False when full.
+bool ObservePlayerActions(void (*observer)(PlayerAction action));
+void StopObservingPlayerActions(void (*observer)(PlayerAction action));
+
+}  // namespace host
