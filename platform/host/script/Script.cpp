@@ -203,7 +203,9 @@ struct Parser {
                                                                                   : CommandKind::Close;
       return true;
     }
-    if (PlayerActionFromWord(name.c_str(), &c->action)) {
+    char actionWord[16] = "";
+    if (name.size() < sizeof actionWord) std::memcpy(actionWord, name.data(), name.size());
+    if (PlayerActionFromWord(actionWord, &c->action)) {
       if (!Arguments(w, 0, 0, "no arguments")) return false;
       c->kind = CommandKind::Action;
       return true;
