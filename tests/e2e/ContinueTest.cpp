@@ -64,6 +64,7 @@ TEST_F(Continue, TheFirstPictureIsTheScreenWhereNothingWasHeld) {
        shuffle + "drag 20 200 60 170 5\ndrag 220 100 180 60 7\n" + moves},
       {"full screen", shuffle + "tap \"Full\"\n" + moves, shuffle + "tap \"Full\"\n" + moves},
       {"upside down", shuffle + "drag 20 280 20 130 30\n" + moves, shuffle + "drag 20 280 20 130 30\n" + moves},
+      {"undo and redo", shuffle + moves + "undo\nredo\nundo\n", shuffle + moves + "undo\nredo\nundo\n"},
       {"About opened and closed", shuffle + "key ctrl+a\ntap \"ok\"\n" + moves, shuffle + "key ctrl+a\ntap \"ok\"\n" + moves},
       {"About left open", shuffle + moves + "key ctrl+a\n", shuffle + moves},
       {"a pop-up left open", shuffle + moves + "tap \"New\"\n", shuffle + moves},
@@ -105,6 +106,21 @@ TEST_F(Continue, AContinuedSessionGoesOnInTheSameLog) {
   EXPECT_TRUE(Picture("again.png") == Expected(shuffle + moves + more, "expected.png"));
 }
 
+// The replay brings the moves' history back: undo takes back moves made
+// before the continue, and redo makes again one undone before it.
+TEST_F(Continue, TheHistoryOfMovesComesBackWithTheGame) {
+  ASSERT_EQ(Play(shuffle + moves, "first.script").exitStatus, 0);
+  RunResult undone = ContinueTo("undone.png", "undo\nundo\n");
+  ASSERT_EQ(undone.exitStatus, 0) << undone.err;
+  EXPECT_EQ(undone.err, "");
+  EXPECT_TRUE(Picture("undone.png") == Expected(shuffle, "shuffled.png")) << "undo all the way is the shuffled drum";
+
+  RunResult redone = ContinueTo("redone.png", "redo\n");
+  ASSERT_EQ(redone.exitStatus, 0) << redone.err;
+  EXPECT_EQ(redone.err, "");
+  EXPECT_TRUE(Picture("redone.png") == Expected(shuffle + "drag 120 123 160 123\n", "one.png"));
+}
+
 TEST_F(Continue, ALogThatCannotBeContinuedIsSetAsideAndANewGameStarts) {
   const std::string good = "kelvor-session 1 kelvor " + std::string(hostnames::version) + "\nclock 09:41:07.250\n";
   const struct {
@@ -117,9 +133,9 @@ TEST_F(Continue, ALogThatCannotBeContinuedIsSetAsideAndANewGameStarts) {
       {"another version", "kelvor-session 1 kelvor 0.9\nclock 09:41:07.250\n", "written by another version"},
       {"another format", "kelvor-session 2 kelvor 1.3\n", "written by another version"},
       {"no clock", good.substr(0, good.find('\n') + 1) + "down 1 2\n", "line 2: no clock line"},
-      {"a bad event", good + "down 120 123\nrest\nmove 1\nrest\n", "line 5: \"move 1\" is not an input event or mark"},
+      {"a bad event", good + "down 120 123\nrest\nmove 1\nrest\n", "line 5: \"move 1\" is not an input event, action or mark"},
       {"a key out of range", good + "key 300 0\nrest\n", "line 3:"},
-      {"a mark without input", good + "rest\n", "line 3: a mark with no input"},
+      {"an unknown word", good + "down 1 2\nrest\njump\nrest\n", "line 5: \"jump\" is not an input event, action or mark"},
       {"input after the end", good + "down 1 2\nrest\nend 0\nup 1 2\n", "line 6: input after the session's end"},
   };
   ASSERT_EQ(RunKelvor(Spec({"--headless", "--screenshot", Path("fresh.png")})).exitStatus, 0);

@@ -88,6 +88,16 @@ bool ParseEvent(const Line& line, device::InputEvent* event) {
   return false;
 }
 
+// An action's word into action; false when line is not one.
+bool ParseAction(const Line& line, host::PlayerAction* action) {
+  char word[16];
+  size_t n = static_cast<size_t>(line.end - line.begin);
+  if (n == 0 || n >= sizeof word) return false;
+  std::memcpy(word, line.begin, n);
+  word[n] = '\0';
+  return host::PlayerActionFromWord(word, action);
+}
+
 // The next whole line at or after *at, before end; false at the end.
 bool NextLine(const char* text, size_t end, size_t* at, Line* line) {
   if (*at >= end) return false;
@@ -164,11 +174,8 @@ ReadResult ReadLog(const char* text, size_t length, Plan* plan, char* why, int w
       return ReadResult::Unreadable;
     }
     device::InputEvent event;
+    host::PlayerAction action;
     if (line.Is("rest") || line.Is("busy")) {
-      if (run == 0) {
-        std::snprintf(why, whyCapacity, "line %d: a mark with no input before it", number);
-        return ReadResult::Unreadable;
-      }
       ++runs;
       events += run;
       run = 0;
@@ -186,9 +193,10 @@ ReadResult ReadLog(const char* text, size_t length, Plan* plan, char* why, int w
       plan->ended = true;
       continue;
     }
+    if (ParseAction(line, &action)) continue;
     if (!ParseEvent(line, &event)) {
       int shown = static_cast<int>(line.end - line.begin < 40 ? line.end - line.begin : 40);
-      std::snprintf(why, whyCapacity, "line %d: \"%.*s\" is not an input event or mark", number, shown, line.begin);
+      std::snprintf(why, whyCapacity, "line %d: \"%.*s\" is not an input event, action or mark", number, shown, line.begin);
       return ReadResult::Unreadable;
     }
     if (++run > device::InputRingCapacity) {
@@ -207,16 +215,22 @@ void StartReplay(Replay* replay, const char* text, const Plan& plan) {
   NextLine(text, replay->end, &replay->at, &line);
 }
 
-bool ReplayStep(Replay* replay) {
+Item PeekItem(const Replay& replay) {
+  Item item{ItemKind::Over, {}, host::PlayerAction::Undo};
+  size_t at = replay.at;
   Line line{};
-  bool pushed = false;
-  while (NextLine(replay->text, replay->end, &replay->at, &line)) {
-    if (line.Is("rest") || line.Is("busy")) return true;
-    device::InputEvent event;
-    // ReadLog has checked every line and the size of every run.
-    if (ParseEvent(line, &event)) pushed = device::PushInput(event) || pushed;
-  }
-  return pushed;
+  if (!NextLine(replay.text, replay.end, &at, &line)) return item;
+  // ReadLog has checked every line: what is not a mark or an action is an
+  // event (an end line never comes before the rest point).
+  if (line.Is("rest") || line.Is("busy")) item.kind = ItemKind::Mark;
+  else if (ParseAction(line, &item.action)) item.kind = ItemKind::Action;
+  else if (ParseEvent(line, &item.event)) item.kind = ItemKind::Event;
+  return item;
+}
+
+void TakeItem(Replay* replay) {
+  Line line{};
+  NextLine(replay->text, replay->end, &replay->at, &line);
 }
 
 }  // namespace session

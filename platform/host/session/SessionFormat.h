@@ -8,17 +8,21 @@
 //   clock 21:07:33.517
 //   down 120 123 | move X Y | up X Y | key VK MODS | keyup VK MODS
 //   activate | deactivate | close
+//   undo | redo            a player's action, which brings its own input
 //   rest | busy
 //   end CODE
 //
-// Continuing replays the runs up to the last one marked rest, each run at
-// one idle, as the device first took them.
+// An action's own input is not written; the idles it takes each get a mark
+// with no lines before it. Continuing replays the runs up to the last one
+// marked rest, each run at one idle, as the device first took them, and
+// performs the actions again at the same points.
 #pragma once
 
 #include <cstddef>
 
 #include "platform/Device.h"
 #include "platform/System.h"
+#include "platform/host/actions/PlayerActions.h"
 
 namespace session {
 
@@ -48,15 +52,23 @@ enum class ReadResult { Continue, OtherVersion, Unreadable };
 // as the session was ended) is left out.
 ReadResult ReadLog(const char* text, size_t length, Plan* plan, char* why, int whyCapacity);
 
-// Replays a log read by ReadLog into the device, one run an idle.
+// Reads a log read by ReadLog back, a line at a time, up to its rest point.
 struct Replay {
   const char* text;
   size_t at;   // the next line
   size_t end;  // plan.restEnd
 };
 void StartReplay(Replay* replay, const char* text, const Plan& plan);
-// Pushes the next run of events; false when everything up to the rest
-// point has been pushed.
-bool ReplayStep(Replay* replay);
+
+enum class ItemKind { Event, Action, Mark, Over };
+struct Item {
+  ItemKind kind;
+  device::InputEvent event;
+  host::PlayerAction action;
+};
+// The next line as an item (Over past the rest point), without taking it;
+// TakeItem moves past it.
+Item PeekItem(const Replay& replay);
+void TakeItem(Replay* replay);
 
 }  // namespace session

@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
+#include "platform/host/actions/PlayerActions.h"
 #include "platform/host/names/HostNames.h"
 #include "platform/system/Clock.h"
 
@@ -15,33 +17,106 @@ namespace session {
 namespace {
 
 Append append;
-bool inputSinceIdle;
+// Something reached the device since the last idle: the next idle writes
+// its mark.
+bool activity;
+
 bool replaying;
 Replay replay;
 Append (*replayDone)();
+// The replay's idle did something, whose mark is the log's next line.
+bool markDue;
+// The action layer's clock during the replay: its pauses pass at once.
+unsigned long replayClockMs;
+
+void ObserveAction(host::PlayerAction action);
+
+void StopLog() {
+  append = nullptr;
+  device::ObserveInputForLog(nullptr);
+  host::StopObservingPlayerActions(ObserveAction);
+}
 
 void Write(const char* line, int length) {
   if (!append || length <= 0) return;
   char text[80];
   int n = std::snprintf(text, sizeof text, "%.*s\n", length, line);
-  if (n <= 0 || n >= static_cast<int>(sizeof text) || !append(text, static_cast<size_t>(n))) {
-    // A log that missed a line would replay to something else: it stops
-    // here, and a continue finds the last rest point written before.
-    append = nullptr;
-    device::ObserveInputForLog(nullptr);
-  }
+  // A log that missed a line would replay to something else: it stops
+  // here, and a continue finds the last rest point written before.
+  if (n <= 0 || n >= static_cast<int>(sizeof text) || !append(text, static_cast<size_t>(n))) StopLog();
 }
 
 void Observe(const device::InputEvent& event) {
+  activity = true;
+  // An action logged as its word brings this input again when replayed.
+  if (host::PushingActionInput()) return;
   char line[64];
   Write(line, EventLine(event, line, sizeof line));
-  inputSinceIdle = true;
+}
+
+void ObserveAction(host::PlayerAction action) {
+  activity = true;
+  const char* word = host::PlayerActionWord(action);
+  Write(word, static_cast<int>(std::strlen(word)));
 }
 
 void Follow(Append to) {
   append = to;
-  inputSinceIdle = false;
-  if (append) device::ObserveInputForLog(Observe);
+  activity = false;
+  if (!append) return;
+  device::ObserveInputForLog(Observe);
+  host::ObservePlayerActions(ObserveAction);
+}
+
+void SkipMark() {
+  while (PeekItem(replay).kind != ItemKind::Mark && PeekItem(replay).kind != ItemKind::Over) TakeItem(&replay);
+  if (PeekItem(replay).kind == ItemKind::Mark) TakeItem(&replay);
+}
+
+// Hands the device what the live session's idle handed it: the player's
+// events and actions up to the next mark, as one run.
+bool TakeRun() {
+  bool took = false;
+  for (Item item = PeekItem(replay); item.kind == ItemKind::Event || item.kind == ItemKind::Action;
+       item = PeekItem(replay)) {
+    TakeItem(&replay);
+    took = true;
+    if (item.kind == ItemKind::Action) {
+      const char* why = "";
+      host::PerformPlayerAction(item.action, &why);
+    } else if (device::PushInput(item.event)) {
+      host::PlayerInputPushed(item.event);
+    }
+  }
+  return took;
+}
+
+// One idle of the replay, as the live session's idle went: the action layer
+// first (its drag plays whole), then the player's input.
+bool ReplayIdle() {
+  if (markDue) {
+    markDue = false;
+    SkipMark();
+  }
+  if (PeekItem(replay).kind == ItemKind::Over) return false;
+  host::ActionStep step = host::PlayerActionsIdle(replayClockMs);
+  if (step.pushed) {
+    markDue = true;
+    return true;
+  }
+  if (TakeRun()) {
+    // Input that came while an action paused reached the device then.
+    markDue = true;
+    return true;
+  }
+  if (step.waitMs >= 0) {
+    replayClockMs += static_cast<unsigned long>(step.waitMs);
+    return true;
+  }
+  // A mark with nothing before it where the layer pushed nothing: the log
+  // and the replay part ways here; the mark is passed over.
+  SkipMark();
+  return true;
 }
 
 }  // namespace
@@ -61,6 +136,7 @@ void ContinueLog(const char* text, const Plan& plan, Append (*done)()) {
   StartReplay(&replay, text, plan);
   replayDone = done;
   replaying = true;
+  markDue = false;
   append = nullptr;
 }
 
@@ -68,15 +144,15 @@ bool Replaying() { return replaying; }
 
 bool SessionIdle() {
   if (replaying) {
-    if (ReplayStep(&replay)) return true;
+    if (ReplayIdle()) return true;
     replaying = false;
     // From here on the clock runs as it would have without the replay.
     unsetenv(hostnames::replayClockVariable);
     Follow(replayDone ? replayDone() : nullptr);
     return false;
   }
-  if (!inputSinceIdle) return false;
-  inputSinceIdle = false;
+  if (!activity) return false;
+  activity = false;
   char line[16];
   Write(line, MarkLine(device::AtRest(), line, sizeof line));
   return false;
@@ -86,8 +162,7 @@ void NoteEnd(int code) {
   if (replaying) return;
   char line[32];
   Write(line, EndLine(code, line, sizeof line));
-  device::ObserveInputForLog(nullptr);
-  append = nullptr;
+  StopLog();
 }
 
 }  // namespace session
