@@ -15,6 +15,7 @@
 #include "platform/Window.h"
 #include "platform/host/actions/PlayerActions.h"
 #include "platform/host/desktop/DesktopLayout.h"
+#include "platform/host/desktop/DisplayErrors.h"
 #include "platform/host/desktop/SdlLibrary.h"
 #include "platform/host/names/HostNames.h"
 #include "platform/host/peer/PeerSocket.h"
@@ -435,6 +436,7 @@ int RunDesktop(const Options& options, const char* storageFolder, Script* script
     Fail(why, nullptr);
     return 1;
   }
+  CatchDisplayErrors();
   desktop = Desktop{};
   desktop.options = &options;
   desktop.script = script;

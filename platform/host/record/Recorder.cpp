@@ -52,14 +52,7 @@ void SayCut(const char* why) {
 // A write that fails once the session runs (a full disk) does not stop the
 // device: it is said once, the part of a line written is taken back so the
 // file ends with a whole line, and the session goes on unrecorded.
-void Record(const device::InputEvent& event) {
-  if (cut) return;
-  // An action written as its word brings its own input when replayed.
-  if (host::PushingActionInput()) return;
-  char line[64];
-  if (!RecordLine(event, line, static_cast<int>(sizeof line) - 1)) return;
-  size_t length = std::strlen(line);
-  line[length++] = '\n';
+void Keep(const char* line, size_t length) {
   if (recordedBytes + length > MaxScriptBytes) {
     char why[128];
     std::snprintf(why, sizeof why, "stopped at %lu bytes, the most a script may hold", recordedBytes);
@@ -78,11 +71,21 @@ void Record(const device::InputEvent& event) {
   recordedBytes += length;
 }
 
+void Record(const device::InputEvent& event) {
+  // An action written as its word brings its own input when replayed.
+  if (cut || host::PushingActionInput()) return;
+  char line[64];
+  if (!RecordLine(event, line, static_cast<int>(sizeof line) - 1)) return;
+  size_t length = std::strlen(line);
+  line[length++] = '\n';
+  Keep(line, length);
+}
+
 void RecordAction(PlayerAction action) {
   if (cut) return;
   char line[16];
   int length = std::snprintf(line, sizeof line, "%s\n", PlayerActionWord(action));
-  if (WriteLine(line, static_cast<size_t>(length))) recordedBytes += static_cast<unsigned long>(length);
+  Keep(line, static_cast<size_t>(length));
 }
 
 // The script's name of a key, or null when it has none.

@@ -109,6 +109,7 @@ bool RunScriptStep(Script* script) {
       case CommandKind::Action:
         ++script->next;
         script->substep = 0;
+        script->read = false;
         if (Perform(*script, c)) return true;
         continue;
     }
