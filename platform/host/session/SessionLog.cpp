@@ -74,19 +74,13 @@ void SkipMark() {
 }
 
 // Hands the device what the live session's idle handed it: the player's
-// events and actions up to the next mark, as one run.
+// events up to the next mark, as one run.
 bool TakeRun() {
   bool took = false;
-  for (Item item = PeekItem(replay); item.kind == ItemKind::Event || item.kind == ItemKind::Action;
-       item = PeekItem(replay)) {
+  for (Item item = PeekItem(replay); item.kind == ItemKind::Event; item = PeekItem(replay)) {
     TakeItem(&replay);
     took = true;
-    if (item.kind == ItemKind::Action) {
-      const char* why = "";
-      host::PerformPlayerAction(item.action, &why);
-    } else if (device::PushInput(item.event)) {
-      host::PlayerInputPushed(item.event);
-    }
+    if (device::PushInput(item.event)) host::PlayerInputPushed(item.event);
   }
   return took;
 }
@@ -101,6 +95,18 @@ bool ReplayIdle() {
   if (PeekItem(replay).kind == ItemKind::Over) return false;
   host::ActionStep step = host::PlayerActionsIdle(replayClockMs);
   if (step.pushed) {
+    markDue = true;
+    return true;
+  }
+  Item next = PeekItem(replay);
+  if (next.kind == ItemKind::Action) {
+    // The layer wrote the word as it began the action's drag, at the idle
+    // that pushed the drag's first event: the action is asked for again and
+    // begun at this same idle.
+    TakeItem(&replay);
+    const char* why = "";
+    host::PerformPlayerAction(next.action, &why);
+    host::PlayerActionsIdle(replayClockMs);
     markDue = true;
     return true;
   }
