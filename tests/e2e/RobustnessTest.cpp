@@ -515,7 +515,7 @@ TEST_F(DesktopRobustness, AWindowDestroyedFromOutsideEndsTheRunWithOneLine) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "wait status " << status;
     EXPECT_EQ(LogOf(desktop), c.err);
     EXPECT_EQ(Entries(runtime), "") << "the socket was left behind";
-    EXPECT_EQ(Entries(Path("device")), "rmlog.txt");
+    EXPECT_EQ(Entries(Path("device")), "rmlog.txt session.log");
   }
 }
 
