@@ -100,6 +100,10 @@ bool AtRest();
 // resized, restacked, made or destroyed.
 const DWORD* Screen();
 void Compose();
+// Called by a host that shows nothing for a while (a session replayed
+// before its first frame): while held, the screen is not composed before
+// idle calls. What changed meanwhile is composed at the next composition.
+void HoldComposition(bool hold);
 // The screen rectangle the last composition changed (right and bottom
 // exclusive); false, with an empty rectangle, when it changed nothing, so a
 // host may skip presenting the frame or present only that part.

@@ -128,6 +128,8 @@ bool PostToQueue(const MSG& msg, bool front);
 // Key state as the last key events left it.
 extern bool keyDown[256];
 extern DWORD messageTime;
+// The host shows nothing for now (device::HoldComposition).
+extern bool compositionHeld;
 void InvalidateWhole(int slot, bool erase);
 // Turns pending device input into queued messages; false when none is left.
 bool DrainOneInput();

@@ -143,6 +143,7 @@ void ContinueLog(const char* text, const Plan& plan, Append (*done)()) {
   replayDone = done;
   replaying = true;
   markDue = false;
+  device::HoldComposition(true);
   append = nullptr;
 }
 
@@ -152,6 +153,7 @@ bool SessionIdle() {
   if (replaying) {
     if (ReplayIdle()) return true;
     replaying = false;
+    device::HoldComposition(false);
     // From here on the clock runs as it would have without the replay.
     unsetenv(hostnames::replayClockVariable);
     Follow(replayDone ? replayDone() : nullptr);
