@@ -61,6 +61,10 @@ inline HINSTANCE InstanceOf(const ResourceModule& module) {
 int LoadStringW(HINSTANCE instance, UINT id, LPWSTR buffer, int capacity);
 // An icon group by number (MAKEINTRESOURCE); null if absent.
 HICON LoadIconW(HINSTANCE instance, LPCWSTR name);
+// The module's own icon, as a desktop shell shows a program file: its icon
+// group of the lowest number; null when it has none. The tools that write a
+// program's icon files out take this one.
+HICON LoadModuleIcon(HINSTANCE instance);
 // type: MAKEINTRESOURCE(RT_...). Null if absent.
 HRSRC FindResourceW(HINSTANCE instance, LPCWSTR name, LPCWSTR type);
 HGLOBAL LoadResource(HINSTANCE instance, HRSRC resource);

@@ -2,7 +2,6 @@
 // from the slot moves of Position.cpp so the two can never disagree.
 #include "solver/Cells.h"
 
-
 namespace solver {
 
 // Raised, the long columns' cells are rows 0-4; lowered, rows 1-5.
@@ -14,7 +13,7 @@ namespace {
 
 struct Tables {
   signed char slotCell[2][SlotCount];
-  std::uint32_t columnRing[2][5];
+  std::uint32_t columnRing[2][ColumnCount];
   CellPermutation turn[2][5][5];  // [raised][upper + 2][lower + 2]
 };
 
@@ -36,10 +35,8 @@ Tables MakeTables() {
   for (int r = 0; r < 2; ++r) {
     for (int s = 0; s < SlotCount; ++s) t.slotCell[r][s] = -1;
     for (int c = 0; c < CellCount; ++c) t.slotCell[r][CellSlot[r][c]] = static_cast<signed char>(c);
-    static constexpr int RingSlots[5][4] = {
-        {1, 2, 3, 4}, {6, 7, 8, 9}, {11, 12, 13, 14}, {17, 18, 19, 20}, {22, 23, 24, 25}};
-    for (int col = 0; col < 5; ++col)
-      for (int s : RingSlots[col]) t.columnRing[r][col] |= 1u << t.slotCell[r][s];
+    for (int col = 0; col < ColumnCount; ++col)
+      for (int s : ColumnRingSlots[col]) t.columnRing[r][col] |= 1u << t.slotCell[r][s];
   }
   for (int r = 0; r < 2; ++r) {
     int upperStep[CellCount], lowerStep[CellCount];
@@ -113,16 +110,15 @@ Code ApplyMove(const Code& c, Move m) {
     d.raised = !c.raised;
     return d;
   }
-  const int upper = m == Move::Upper ? 1 : m == Move::UpperBack ? -1 : 0;
-  const int lower = m == Move::Lower ? 1 : m == Move::LowerBack ? -1 : 0;
-  const CellPermutation& perm = RingTurn(c.raised, upper, lower);
+  const RingSteps steps = StepsOf(m);
+  const CellPermutation& perm = RingTurn(c.raised, steps.upper, steps.lower);
   Code d = c;
   for (int k = 0; k < ColourCount; ++k) d.colour[k] = perm.Apply(c.colour[k]);
   return d;
 }
 
 bool IsSolved(const Code& c) {
-  for (int col = 0; col < 5; ++col) {
+  for (int col = 0; col < ColumnCount; ++col) {
     const std::uint32_t ring = ColumnRingCells(c.raised, col);
     bool one = false;
     for (int k = 0; k < ColourCount; ++k)

@@ -61,7 +61,7 @@ Layer NextLayer(const Layer& previous, const Layer& current, int threads) {
 
 }  // namespace
 
-int BreadthFirst(int maxDepth, std::uint64_t memoryBudget, int threads,
+void BreadthFirst(int maxDepth, std::uint64_t memoryBudget, int threads,
                  const std::function<void(int depth, const Layer& layer)>& onLayer) {
   if (threads < 1) threads = 1;
   // One solved position each way up; renaming the colours gives the rest.
@@ -86,7 +86,6 @@ int BreadthFirst(int maxDepth, std::uint64_t memoryBudget, int threads,
     ++depth;
     onLayer(depth, current);
   }
-  return depth + 1;
 }
 
 }  // namespace solver

@@ -14,9 +14,8 @@ using Layer = std::vector<std::uint64_t>;
 
 // Layer 0 is the solved set (two canonical positions: raised and lowered).
 // Goes on until layer maxDepth is done or the next layer would need more
-// than memoryBudget bytes; onLayer sees each finished layer. Returns the
-// number of layers made.
-int BreadthFirst(int maxDepth, std::uint64_t memoryBudget, int threads,
+// than memoryBudget bytes; onLayer sees each finished layer.
+void BreadthFirst(int maxDepth, std::uint64_t memoryBudget, int threads,
                  const std::function<void(int depth, const Layer& layer)>& onLayer);
 
 }  // namespace solver

@@ -6,7 +6,6 @@
 #include "solver/PairTable.h"
 
 #include <atomic>
-#include <chrono>
 #include <thread>
 #include <utility>
 
@@ -43,12 +42,11 @@ RowMoves MovesOfRow(int row) {
       im.first = rm.first;
       to = !raised;
     } else {
-      const int upper = move == Move::Upper ? 1 : move == Move::UpperBack ? -1 : 0;
-      const int lower = move == Move::Lower ? 1 : move == Move::LowerBack ? -1 : 0;
-      im.perm = &RingTurn(raised, upper, lower);
+      const RingSteps steps = StepsOf(move);
+      im.perm = &RingTurn(raised, steps.upper, steps.lower);
       im.first = im.perm->Apply(rm.first);
     }
-    im.rowBase = (static_cast<std::uint64_t>(to) * FourOf23 + RankFour(im.first)) * FourOf19;
+    im.rowBase = PairRowBase(to, im.first);
   }
   return rm;
 }
@@ -112,8 +110,7 @@ struct Build {
 
 }  // namespace
 
-bool BuildPairTable(PairTable* table, int threads, double* seconds) {
-  const auto start = std::chrono::steady_clock::now();
+bool BuildPairTable(PairTable* table, int threads) {
   if (threads < 1) threads = 1;
   Build b;
   b.dist.assign(PairEntries, Unknown);
@@ -121,8 +118,8 @@ bool BuildPairTable(PairTable* table, int threads, double* seconds) {
 
   std::uint64_t known = 0;
   for (int r = 0; r < 2; ++r)
-    for (int i = 0; i < 5; ++i)
-      for (int j = 0; j < 5; ++j)
+    for (int i = 0; i < ColumnCount; ++i)
+      for (int j = 0; j < ColumnCount; ++j)
         if (i != j) {
           b.dist[PairIndex(r, ColumnRingCells(r, i), ColumnRingCells(r, j))] = 0;
           ++known;
@@ -140,7 +137,6 @@ bool BuildPairTable(PairTable* table, int threads, double* seconds) {
   // an unknown one left over would mean broken move tables.
   table->deepest = depth;
   table->moves = std::move(b.dist);
-  *seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return known == PairEntries;
 }
 

@@ -18,10 +18,15 @@ constexpr int FourOf23 = Choose(23, 4);  // 8855
 constexpr int FourOf19 = Choose(19, 4);  // 3876
 constexpr std::uint64_t PairEntries = 2ull * FourOf23 * FourOf19;
 
+// First entry of the row of (columns' position, first colour's cells): the
+// row holds one entry for each four of the other 19 cells.
+inline std::uint64_t PairRowBase(bool raised, std::uint32_t first) {
+  return (static_cast<std::uint64_t>(raised) * FourOf23 + RankFour(first)) * FourOf19;
+}
+
 // Entry of (columns' position, first colour's cells, second colour's cells).
 inline std::uint64_t PairIndex(bool raised, std::uint32_t first, std::uint32_t second) {
-  return (static_cast<std::uint64_t>(raised) * FourOf23 + RankFour(first)) * FourOf19 +
-         RankFourWithout(second, first);
+  return PairRowBase(raised, first) + RankFourWithout(second, first);
 }
 
 struct PairTable {
@@ -35,21 +40,29 @@ struct PairTable {
 };
 
 // Breadth-first from the goal entries over the five moves, on the given
-// number of threads. Sets seconds to the time it took; false when some entry
-// was not reached.
-bool BuildPairTable(PairTable* table, int threads, double* seconds);
+// number of threads. false when some entry was not reached.
+bool BuildPairTable(PairTable* table, int threads);
+
+// Hands each of the ten pair values of c to visit, the rows' bases worked
+// out once a first colour; stops when visit returns false, and returns false
+// then.
+template <typename Visit>
+inline bool ForEachPairValue(const PairTable& t, const Code& c, Visit visit) {
+  for (int a = 0; a < ColourCount; ++a) {
+    const std::uint64_t rowBase = PairRowBase(c.raised, c.colour[a]);
+    for (int b = a + 1; b < ColourCount; ++b)
+      if (!visit(t.At(rowBase + RankFourWithout(c.colour[b], c.colour[a])))) return false;
+  }
+  return true;
+}
 
 // The largest pair value of c: the bound the searches use.
 inline int PairBound(const PairTable& t, const Code& c) {
   int best = 0;
-  for (int a = 0; a < ColourCount; ++a) {
-    const std::uint64_t rowBase =
-        (static_cast<std::uint64_t>(c.raised) * FourOf23 + RankFour(c.colour[a])) * FourOf19;
-    for (int b = a + 1; b < ColourCount; ++b) {
-      const int v = t.At(rowBase + RankFourWithout(c.colour[b], c.colour[a]));
-      if (v > best) best = v;
-    }
-  }
+  ForEachPairValue(t, c, [&](int v) {
+    if (v > best) best = v;
+    return true;
+  });
   return best;
 }
 

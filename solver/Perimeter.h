@@ -9,6 +9,7 @@
 
 #include "solver/Canonical.h"
 #include "solver/Layers.h"
+#include "solver/Solver.h"
 
 namespace solver {
 
@@ -34,11 +35,13 @@ struct Perimeter {
 
   static std::uint64_t Hash(std::uint64_t n) { return (n * 0x9E3779B97F4A7C15ull) >> 20; }
 
-  // Sizes the table for the given layers and puts them in.
+  // Sizes the table for the given layers (layer d: the numbers d from
+  // solved) and puts them in.
   void Fill(const std::vector<Layer>& layers);
-  // The same from the layers laid end to end: counts[d] numbers of each
-  // distance d = 0..depth in turn.
-  void Fill(const std::uint64_t* counts, int depth, const std::uint64_t* numbers);
 };
+
+// Appends the moves from c, a perimeter position d from solved, to solved:
+// each one to a position one nearer.
+void WalkDown(const Perimeter& perimeter, Code c, int d, Solution* path);
 
 }  // namespace solver

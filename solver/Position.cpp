@@ -12,13 +12,6 @@ constexpr int UpperRingStep[SlotCount] = {0,  6,  7,  3,  4,  5,  11, 12, 8,  9,
 constexpr int LowerRingStep[SlotCount] = {0,  1,  2,  8,  9,  5,  6,  7,  13, 14, 10, 11, 12,
                                           19, 20, 15, 16, 17, 18, 24, 25, 21, 22, 23, 3,  4};
 
-constexpr int ColumnRingSlots[5][4] = {
-    {1, 2, 3, 4}, {6, 7, 8, 9}, {11, 12, 13, 14}, {17, 18, 19, 20}, {22, 23, 24, 25}};
-
-// End slots at the top and at the bottom of the long columns A, C, D.
-constexpr int TopEnds[3] = {0, 10, 16};
-constexpr int BottomEnds[3] = {5, 15, 21};
-
 bool InLongColumn(int slot) { return slot <= 5 || (slot >= 10 && slot <= 21); }
 
 Position Remap(const Position& p, const int (&step)[SlotCount], int times) {
@@ -84,7 +77,7 @@ Position StartPosition() {
 }
 
 bool IsValid(const Position& p) {
-  int count[ColourCount + 1] = {};
+  int count[BallColours] = {};
   for (int s = 0; s < SlotCount; ++s) {
     if (p.slot[s] == Empty) continue;
     if (p.slot[s] < 0 || p.slot[s] > Spare) return false;
@@ -94,7 +87,7 @@ bool IsValid(const Position& p) {
     if (count[c] != 4) return false;
   if (count[Spare] != 3) return false;
   const int* emptyEnds = p.raised ? BottomEnds : TopEnds;
-  for (int i = 0; i < 3; ++i)
+  for (int i = 0; i < LongColumnCount; ++i)
     if (p.slot[emptyEnds[i]] != Empty) return false;
   return true;  // 23 balls, 3 known empties: every other slot is full
 }

@@ -3,25 +3,21 @@
 // one ball drag can make and the solved test, both as the program has them.
 #pragma once
 
+#include "solver/Drum.h"
+
 namespace solver {
 
-constexpr int SlotCount = 26;
 // Colour of the ball in a slot: the program's colour indices 0 red, 1 orange,
 // 2 green, 3 blue, 4 yellow, 5 near-black; Empty for an empty slot.
 constexpr signed char Empty = -1;
 constexpr int ColourCount = 5;   // colours with four balls each
 constexpr signed char Spare = 5; // the three near-black balls
+constexpr int BallColours = ColourCount + 1;  // with the spares
 
 struct Position {
   signed char slot[SlotCount];
   bool raised;
 };
-
-// The five moves of one ball drag. Upper/Lower: one RotateUpperRing/RotateLowerRing
-// (A->B->C->D->E); UpperBack/LowerBack: the other way (four of them);
-// Slide: the long columns to their other position.
-enum class Move : unsigned char { Upper, UpperBack, Lower, LowerBack, Slide };
-constexpr int MoveCount = 5;
 
 // Short notation: "U", "U'", "L", "L'", "S".
 const char* MoveName(Move m);

@@ -13,69 +13,9 @@
 #include <thread>
 #include <vector>
 
-#include "solver/TableCache.h"
+#include "solver/Stretches.h"
 
 namespace solver {
-
-namespace {
-
-struct Stretch {
-  signed char upper, lower;
-  int cost;
-};
-
-// The 24 ring stretches, cheapest first.
-struct StretchList {
-  Stretch s[24];
-  constexpr StretchList() : s{} {
-    int n = 0;
-    for (int cost = 1; cost <= 4; ++cost)
-      for (int u = -2; u <= 2; ++u)
-        for (int l = -2; l <= 2; ++l)
-          if ((u < 0 ? -u : u) + (l < 0 ? -l : l) == cost)
-            s[n++] = {static_cast<signed char>(u), static_cast<signed char>(l), cost};
-  }
-};
-constexpr StretchList Stretches{};
-
-enum Last : int { Start, AfterSlide, AfterStretch };
-
-Code Turned(const Code& c, const Stretch& s) {
-  const CellPermutation& perm = RingTurn(c.raised, s.upper, s.lower);
-  Code d;
-  d.raised = c.raised;
-  for (int k = 0; k < ColourCount; ++k) d.colour[k] = perm.Apply(c.colour[k]);
-  return d;
-}
-
-Code Slid(const Code& c) {
-  Code d = c;
-  d.raised = !c.raised;
-  return d;
-}
-
-void Push(Solution* path, const Stretch& s) {
-  for (int k = 0; k < (s.upper < 0 ? -s.upper : s.upper); ++k)
-    path->moves[path->length++] = s.upper > 0 ? Move::Upper : Move::UpperBack;
-  for (int k = 0; k < (s.lower < 0 ? -s.lower : s.lower); ++k)
-    path->moves[path->length++] = s.lower > 0 ? Move::Lower : Move::LowerBack;
-}
-
-}  // namespace
-
-void WalkDown(const Perimeter& perimeter, Code c, int d, Solution* path) {
-  while (d > 0) {
-    for (int m = 0; m < MoveCount; ++m) {
-      const Code next = ApplyMove(c, static_cast<Move>(m));
-      if (perimeter.Distance(CanonicalNumber(next)) == d - 1) {
-        path->moves[path->length++] = static_cast<Move>(m);
-        c = next;
-        --d;
-        break;
-      }
-    }
-  }
-}
 
 namespace {
 
@@ -108,14 +48,7 @@ struct Worker {
       return *exact >= 0 && *exact <= room;
     }
     if (room >= tables.pairs->deepest) return true;
-    const PairTable& t = *tables.pairs;
-    for (int a = 0; a < ColourCount; ++a) {
-      const std::uint64_t rowBase =
-          (static_cast<std::uint64_t>(d.raised) * FourOf23 + RankFour(d.colour[a])) * FourOf19;
-      for (int b = a + 1; b < ColourCount; ++b)
-        if (t.At(rowBase + RankFourWithout(d.colour[b], d.colour[a])) > room) return false;
-    }
-    return true;
+    return ForEachPairValue(*tables.pairs, d, [room](int v) { return v <= room; });
   }
 
   // True when the path now ends solved.
@@ -143,7 +76,7 @@ struct Worker {
     int count = 0;
     const int depth = tables.perimeter->depth;
     if (last != AfterStretch)
-      for (int i = 0; i < 24; ++i) {
+      for (int i = 0; i < StretchCount; ++i) {
         const Stretch& s = Stretches.s[i];
         if (g + s.cost > bound) break;  // cheapest first: the rest cost more
         children[count++] = {Turned(c, s), s.cost, i, 0};
@@ -188,7 +121,6 @@ void Split(const Perimeter& perimeter, const Code& c, int g, Last last, const So
     Split(perimeter, Slid(c), g + 1, AfterSlide, p, levels - 1, out);
   }
 }
-
 
 }  // namespace
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <mutex>
 
-#include "solver/Search.h"
+#include "solver/SharedTables.h"
 #include "solver/TableCache.h"
 
 namespace solver {

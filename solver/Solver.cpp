@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "solver/Beam.h"
 #include "solver/Search.h"
 #include "solver/TableCache.h"
 

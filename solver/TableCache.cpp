@@ -184,8 +184,7 @@ bool LoadOrBuildPairTable(const std::string& folder, int threads, PairTable* tab
     return true;
   }
   try {
-    double seconds = 0;
-    if (!BuildPairTable(table, threads, &seconds)) {
+    if (!BuildPairTable(table, threads)) {
       table->moves.clear();
       *error = "the pattern table's build left entries unreached";
       return false;

@@ -36,6 +36,17 @@ HICON LoadIconW(HINSTANCE instance, LPCWSTR name) {
   return &icons[iconCount++];
 }
 
+HICON LoadModuleIcon(HINSTANCE instance) {
+  const ResourceModule* module = gdi::ModuleOf(instance);
+  if (module == nullptr || module->entries == nullptr) return nullptr;
+  const ResourceEntry* first = nullptr;
+  for (int i = 0; i < module->count; ++i) {
+    const ResourceEntry& e = module->entries[i];
+    if (e.type == RT_GROUP_ICON && (first == nullptr || e.id < first->id)) first = &e;
+  }
+  return first ? LoadIconW(instance, MAKEINTRESOURCE(first->id)) : nullptr;
+}
+
 bool DecodeIconImage(HICON icon, int size, DWORD* out, BYTE* opaque) {
   if (icon == nullptr || size <= 0 || out == nullptr || opaque == nullptr) return false;
   const ResourceEntry* group = icon->group;

@@ -11,21 +11,19 @@ namespace {
 
 constexpr char Letters[] = "ROGBYK";  // colour indices 0..5
 constexpr const char* ColourNames[] = {"red", "orange", "green", "blue", "yellow", "near-black"};
-constexpr int ColourCount = 6;
-constexpr int BallsOfColour[ColourCount] = {4, 4, 4, 4, 4, 3};
+constexpr int BallsOfColour[solver::BallColours] = {4, 4, 4, 4, 4, 3};
 
-// The end slots of the long columns, top row first: rows 0 hold balls while
-// the columns are raised, rows 5 while they are lowered.
-constexpr int TopEnds[3] = {0, 10, 16};
-constexpr int BottomEnds[3] = {5, 15, 21};
-
-bool IsEnd(int slot) {
-  for (int i = 0; i < 3; ++i)
-    if (slot == TopEnds[i] || slot == BottomEnds[i]) return true;
+bool IsTopEnd(int slot) {
+  for (int end : solver::TopEnds)
+    if (slot == end) return true;
   return false;
 }
 
-bool IsTopEnd(int slot) { return slot == TopEnds[0] || slot == TopEnds[1] || slot == TopEnds[2]; }
+bool IsEnd(int slot) {
+  for (int end : solver::BottomEnds)
+    if (slot == end) return true;
+  return IsTopEnd(slot);
+}
 
 bool Fail(char* error, int capacity, const char* what, const char* detail = "") {
   std::snprintf(error, capacity, "--layout: %s%s", what, detail);
@@ -75,10 +73,10 @@ bool ParseLayout(const char* layout, bool lowered, solver::Position* position, c
       return Fail(error, capacity, what);
     }
   }
-  int count[ColourCount] = {};
+  int count[solver::BallColours] = {};
   for (int s = 0; s < solver::SlotCount; ++s)
     if (position->slot[s] != solver::Empty) ++count[position->slot[s]];
-  for (int c = 0; c < ColourCount; ++c) {
+  for (int c = 0; c < solver::BallColours; ++c) {
     if (count[c] == BallsOfColour[c]) continue;
     std::snprintf(what, sizeof what, "%d %s balls (%c), want %d", count[c], ColourNames[c], Letters[c],
                   BallsOfColour[c]);

@@ -114,24 +114,41 @@ class DesktopSession : public e2e::XvfbTest {
   }
 
   // Waits (up to 20 s, for a loaded machine) until the recording holds
-  // inputWanted input lines and the window has shown the same picture three
-  // times in a row (the device has taken and painted everything). Returns
-  // that picture and sets lineCount to the recording's lines (all of them)
-  // at that moment.
+  // inputWanted input lines and the program is at rest: asleep, using no
+  // processor across a screenshot, and showing the same picture three times
+  // in a row. A line is recorded as the device takes its event, before the
+  // program has handled and painted it, and a picture that holds still only
+  // says the program has not painted lately (a loaded machine may not have
+  // run it at all): the program's own state says it is done. Returns that
+  // picture and sets lineCount to the recording's lines (all of them) at
+  // that moment.
   Image Settle(size_t inputWanted, const std::string& name, size_t* lineCount) {
     for (int i = 0; i < 200 && InputLines(Recorded()).size() < inputWanted; i++) usleep(100000);
     Image last;
     int same = 0;
-    for (int i = 0; i < 50 && same < 3; i++) {
+    for (int i = 0; i < 100 && same < 3; i++) {
       size_t lines = Lines(Recorded()).size();
+      long long usedBefore = e2e::CpuNanoseconds(kelvor.pid);
+      bool asleepBefore = Asleep(kelvor.pid);
       Image shot = Screenshot(name);
-      same = (shot == last && lines == *lineCount) ? same + 1 : 1;
+      bool atRest = asleepBefore && Asleep(kelvor.pid) && usedBefore >= 0 &&
+                    e2e::CpuNanoseconds(kelvor.pid) == usedBefore;
+      same = (atRest && shot == last && lines == *lineCount) ? same + 1 : atRest ? 1 : 0;
       last = shot;
       *lineCount = lines;
-      usleep(150000);
+      usleep(100000);
     }
     EXPECT_EQ(same, 3) << name << ": the window did not settle";
     return last;
+  }
+
+  // True when the process's main thread is asleep (waiting for events), not
+  // running or waiting for a processor.
+  static bool Asleep(pid_t pid) {
+    std::string stat;
+    if (!e2e::ReadFile("/proc/" + std::to_string(pid) + "/stat", &stat)) return false;
+    size_t name = stat.rfind(')');  // the state follows the command's name
+    return name != std::string::npos && name + 2 < stat.size() && stat[name + 2] == 'S';
   }
 
   e2e::Background kelvor;

@@ -21,18 +21,15 @@ inline std::string Key(const solver::Position& p) {
 // The 240 solved positions: every order of the five colours over the
 // columns' ring slots, the spares at the top (raised) or bottom (lowered).
 inline std::vector<solver::Position> SolvedPositions() {
-  static constexpr int RingSlots[5][4] = {
-      {1, 2, 3, 4}, {6, 7, 8, 9}, {11, 12, 13, 14}, {17, 18, 19, 20}, {22, 23, 24, 25}};
   std::vector<solver::Position> out;
   signed char order[5] = {0, 1, 2, 3, 4};
   do {
     for (bool raised : {true, false}) {
       solver::Position p{};
       for (int s = 0; s < solver::SlotCount; ++s) p.slot[s] = solver::Empty;
-      for (int c = 0; c < 5; ++c)
-        for (int s : RingSlots[c]) p.slot[s] = order[c];
-      static constexpr int TopEnds[3] = {0, 10, 16}, BottomEnds[3] = {5, 15, 21};
-      for (int s : raised ? TopEnds : BottomEnds) p.slot[s] = solver::Spare;
+      for (int c = 0; c < solver::ColumnCount; ++c)
+        for (int s : solver::ColumnRingSlots[c]) p.slot[s] = order[c];
+      for (int s : raised ? solver::TopEnds : solver::BottomEnds) p.slot[s] = solver::Spare;
       p.raised = raised;
       out.push_back(p);
     }

@@ -129,8 +129,7 @@ TEST(PairCache, LoadedTableEqualsAFreshBuild) {
   std::string note, error;
   ASSERT_TRUE(solver::LoadOrBuildPairTable(solvertest::TestCacheFolder(), 2, &loaded, &source, &note, &error));
   EXPECT_EQ(source, TableSource::Loaded);
-  double seconds;
-  ASSERT_TRUE(solver::BuildPairTable(&fresh, 2, &seconds));
+  ASSERT_TRUE(solver::BuildPairTable(&fresh, 2));
   EXPECT_TRUE(loaded.moves == fresh.moves);
   EXPECT_TRUE(cached.moves == fresh.moves);
   EXPECT_EQ(loaded.deepest, fresh.deepest);

@@ -8,6 +8,7 @@
 #include "solver/Cells.h"
 #include "moves/ProgramDrum.h"
 
+namespace solvertest {
 namespace {
 
 using solver::Code;
@@ -95,3 +96,4 @@ TEST(Cells, CanonicalNumberIsTheSameForRenamingsOnly) {
 }
 
 }  // namespace
+}  // namespace solvertest

@@ -9,6 +9,7 @@
 #include "puzzle/Moves.h"
 #include "puzzle/PuzzleGame.h"
 
+namespace solvertest {
 namespace {
 
 using solver::Move;
@@ -102,3 +103,4 @@ TEST(Position, ValidityCheck) {
 }
 
 }  // namespace
+}  // namespace solvertest

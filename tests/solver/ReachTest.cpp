@@ -18,6 +18,7 @@
 
 #include "solver/Cells.h"
 
+namespace solvertest {
 namespace {
 
 using Perm = std::array<int, solver::CellCount>;
@@ -119,3 +120,4 @@ TEST(Reach, RingTurnsGenerateEveryEvenPermutationOfTheCells) {
 }
 
 }  // namespace
+}  // namespace solvertest

@@ -7,9 +7,11 @@
 
 #include "solver/Canonical.h"
 #include "solver/Layers.h"
+#include "solver/Search.h"
 #include "tests/solver/BruteForce.h"
 #include "tests/solver/SolverTables.h"
 
+namespace solvertest {
 namespace {
 
 constexpr int BruteDepth = 7;
@@ -17,7 +19,7 @@ constexpr int BruteDepth = 7;
 struct Near {
   std::vector<solver::Position> positions;
   std::unordered_map<std::string, int> dist;
-  Near() { dist = solvertest::DistancesUpTo(BruteDepth, &positions); }
+  Near() { dist = DistancesUpTo(BruteDepth, &positions); }
 };
 
 const Near& NearSolved() {
@@ -40,14 +42,14 @@ TEST(Search, LayersAndPerimeterMatchThePlainSearch) {
   solver::Perimeter perimeter;
   perimeter.Fill(layers);
   for (const solver::Position& p : near.positions)
-    ASSERT_EQ(perimeter.Distance(solver::CanonicalNumber(solver::Encode(p))), near.dist.at(solvertest::Key(p)));
+    ASSERT_EQ(perimeter.Distance(solver::CanonicalNumber(solver::Encode(p))), near.dist.at(Key(p)));
   // One layer further out is outside.
   int outside = 0;
   for (const solver::Position& p : near.positions)
-    if (near.dist.at(solvertest::Key(p)) == BruteDepth)
+    if (near.dist.at(Key(p)) == BruteDepth)
       for (int m = 0; m < solver::MoveCount; ++m) {
         const solver::Position q = solver::Apply(p, static_cast<solver::Move>(m));
-        if (near.dist.count(solvertest::Key(q))) continue;
+        if (near.dist.count(Key(q))) continue;
         ASSERT_EQ(perimeter.Distance(solver::CanonicalNumber(solver::Encode(q))), -1);
         ++outside;
       }
@@ -56,11 +58,11 @@ TEST(Search, LayersAndPerimeterMatchThePlainSearch) {
 
 // The pair bound never exceeds the distance and is 0 on solved positions.
 TEST(Search, PairBoundIsAdmissible) {
-  const solver::PairTable& t = solvertest::TestPairTable();
+  const solver::PairTable& t = TestPairTable();
   const Near& near = NearSolved();
   int exact = 0;
   for (const solver::Position& p : near.positions) {
-    const int d = near.dist.at(solvertest::Key(p));
+    const int d = near.dist.at(Key(p));
     const int h = solver::PairBound(t, solver::Encode(p));
     ASSERT_LE(h, d);
     if (d == 0) {
@@ -76,11 +78,11 @@ TEST(Search, PairBoundIsAdmissible) {
 // four moves, and beyond that one of each set of colour renamings (they
 // share their distance and bounds).
 TEST(Search, OptimalLengthIsTheDistance) {
-  const solver::Tables tables = solvertest::TestTables(1);
+  const solver::Tables tables = TestTables(1);
   const Near& near = NearSolved();
   std::unordered_set<std::uint64_t> seen;
   for (const solver::Position& p : near.positions) {
-    const int d = near.dist.at(solvertest::Key(p));
+    const int d = near.dist.at(Key(p));
     if (d > 4 && !seen.insert(solver::CanonicalNumber(solver::Encode(p))).second) continue;
     ASSERT_LE(solver::LowerBound(tables, solver::Encode(p)), d);
     solver::Solution s;
@@ -93,3 +95,4 @@ TEST(Search, OptimalLengthIsTheDistance) {
 }
 
 }  // namespace
+}  // namespace solvertest

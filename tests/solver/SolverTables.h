@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "solver/Search.h"
+#include "solver/SharedTables.h"
 #include "solver/TableCache.h"
 
 namespace solvertest {

@@ -12,6 +12,7 @@
 #include "puzzle/PuzzleGame.h"
 #include "tests/solver/SolverTables.h"
 
+namespace solvertest {
 namespace {
 
 using solver::Move;
@@ -22,7 +23,7 @@ solver::SolveOptions TestOptions() {
   static const bool once = (solver::SetSharedPerimeterDepth(12), true);
   (void)once;
   solver::SolveOptions options;
-  options.cacheFolder = solvertest::TestCacheFolder().c_str();
+  options.cacheFolder = TestCacheFolder().c_str();
   return options;
 }
 
@@ -92,3 +93,4 @@ TEST(Solver, SolvedPositionNeedsNoMoves) {
 }
 
 }  // namespace
+}  // namespace solvertest

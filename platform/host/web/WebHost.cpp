@@ -12,8 +12,11 @@
 #include "platform/Resource.h"
 #include "platform/Window.h"
 #include "platform/host/names/HostNames.h"
+#include "platform/host/web/WebClock.h"
 #include "platform/host/web/WebPage.h"
-#include "platform/system/Clock.h"
+// The page posts input with its own copy of the kinds and modifier bits:
+// checked against the device's here (the header is made from host.js).
+#include "PageInputCheck.h"
 #include "platform/system/Text.h"
 
 namespace {
@@ -71,31 +74,12 @@ void ForegroundChanged(void*) {
   web::PageSetTitle(utf8);
 }
 
-// The page's ?clock= setting, read before any other static object is built:
-// the program seeds its generator from the clock during its own static
-// initialisation, as it does from the environment on Linux.
-bool clockRefused;
-char badClock[64];
-struct ClockFromPage {
-  ClockFromPage() {
-    char value[64];
-    if (!web::PageClockSetting(value, sizeof value)) return;
-    SYSTEMTIME time;
-    if (sys::ParseClockValue(value, &time)) {
-      setenv(hostnames::clockVariable, value, 1);
-    } else {
-      clockRefused = true;
-      std::snprintf(badClock, sizeof badClock, "%s", value);
-    }
-  }
-};
-[[gnu::init_priority(101)]] ClockFromPage clockFromPage;
-
 }  // namespace
 
 int main() {
-  if (clockRefused) {
-    std::fprintf(stderr, "%s: ?clock=%s is not a time HH:MM:SS.mmm\n", hostnames::programName, badClock);
+  if (const char* refusal = web::ClockRefusal()) {
+    std::fprintf(stderr, "%s\n", refusal);
+    web::PageRefuseSetting("clock");  // Start again goes without it
     return 2;
   }
   // Storage in memory (the module's own file system): the program's files

@@ -15,12 +15,13 @@ EM_JS(void, kelvor_page_set_title, (const char* utf8), { Module.page.setTitle(UT
 EM_JS(void, kelvor_page_open_help, (const char* page, const char* anchor), {
   Module.page.openHelp(UTF8ToString(page), UTF8ToString(anchor));
 });
-EM_JS(int, kelvor_page_clock_setting, (char* out, int capacity), {
+EM_JS(int, kelvor_page_clock_setting, (char* out, int capacity, int* kept), {
   var value = Module.page.clockSetting();
-  if (value === null) return 0;
-  stringToUTF8(value, out, capacity);
-  return 1;
+  if (value === null) return -1;
+  HEAP32[kept >> 2] = stringToUTF8(value, out, capacity);
+  return lengthBytesUTF8(value);
 });
+EM_JS(void, kelvor_page_refuse_setting, (const char* name), { Module.page.refuseSetting(UTF8ToString(name)); });
 }
 
 namespace web {
@@ -31,6 +32,7 @@ void PageDropInput() { kelvor_page_drop_input(); }
 void PageWaitForInput() { kelvor_page_wait_for_input(); }
 void PageSetTitle(const char* utf8) { kelvor_page_set_title(utf8); }
 void PageOpenHelp(const char* page, const char* anchor) { kelvor_page_open_help(page, anchor); }
-bool PageClockSetting(char* out, int capacity) { return kelvor_page_clock_setting(out, capacity) != 0; }
+int PageClockSetting(char* out, int capacity, int* kept) { return kelvor_page_clock_setting(out, capacity, kept); }
+void PageRefuseSetting(const char* name) { kelvor_page_refuse_setting(name); }
 
 }  // namespace web

@@ -1,6 +1,6 @@
 // WebPage.h: the page's side of the web host, called from the module: the
 // canvas, the page's input queue, sleeping until input comes, the title, the
-// help tab and the URL's clock setting. page/host.js implements each one.
+// help tab and the URL's settings. page/host.js implements each one.
 #pragma once
 
 namespace web {
@@ -23,7 +23,12 @@ void PageWaitForInput();
 void PageSetTitle(const char* utf8);
 // Opens help page (a plain file name beside the page) at anchor in a new tab.
 void PageOpenHelp(const char* page, const char* anchor);
-// The URL's ?clock= value into out; false when the URL has none.
-bool PageClockSetting(char* out, int capacity);
+// The URL's ?clock= value as UTF-8 into out (capacity bytes, terminated;
+// a %00 in the address is a NUL byte there), kept set to the bytes written:
+// the value's whole length in bytes, more than kept when it did not fit, or
+// -1 when the URL has none.
+int PageClockSetting(char* out, int capacity, int* kept);
+// The URL's setting name was refused: "Start again" loads the page without it.
+void PageRefuseSetting(const char* name);
 
 }  // namespace web

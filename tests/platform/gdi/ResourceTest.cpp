@@ -154,6 +154,20 @@ TEST(Resources, IconDecodesTheNearestImageWithItsMask) {
   EXPECT_EQ(Decoded(LoadIconW(InstanceOf(module), MAKEINTRESOURCE(6)), 4), "none");
 }
 
+TEST(Resources, TheModuleIconIsItsLowestNumberedGroup) {
+  // Listed out of order, the lower number wins wherever it stands.
+  const ResourceEntry unordered[] = {
+      {RT_GROUP_ICON, 6, brokenGroup.data(), static_cast<DWORD>(brokenGroup.size())},
+      {RT_ICON, 21, big.data(), static_cast<DWORD>(big.size())},
+      {RT_GROUP_ICON, 5, group.data(), static_cast<DWORD>(group.size())},
+  };
+  const ResourceModule withIcons{unordered, 3};
+  EXPECT_EQ(LoadModuleIcon(InstanceOf(withIcons)), LoadIconW(InstanceOf(withIcons), MAKEINTRESOURCE(5)));
+  // An icon image alone is no icon group.
+  const ResourceModule imagesOnly{unordered + 1, 1};
+  EXPECT_EQ(LoadModuleIcon(InstanceOf(imagesOnly)), nullptr);
+}
+
 TEST(Resources, DrawIconExKeepsTransparentPixels) {
   HICON icon = LoadIconW(InstanceOf(module), MAKEINTRESOURCE(5));
   Canvas c(6, 5, blue);

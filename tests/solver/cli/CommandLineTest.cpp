@@ -8,6 +8,7 @@
 
 #include "solver/cli/CommandLine.h"
 
+namespace solvertest {
 namespace {
 
 const char* const Layout = "KRRRR.BBBBKYYYY.KGGGG.OOOO";
@@ -102,3 +103,4 @@ TEST(SolveCommandLine, CommandLinesThatCannotRunSayWhy) {
 }
 
 }  // namespace
+}  // namespace solvertest

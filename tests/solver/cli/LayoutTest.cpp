@@ -6,6 +6,7 @@
 
 #include "solver/cli/Layout.h"
 
+namespace solvertest {
 namespace {
 
 const std::string StartLayout = "KRRRR.BBBBKYYYY.KGGGG.OOOO";
@@ -80,3 +81,4 @@ TEST(SolveLayout, LayoutsThatCannotOccurAreNamed) {
 }
 
 }  // namespace
+}  // namespace solvertest

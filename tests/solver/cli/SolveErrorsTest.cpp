@@ -4,7 +4,7 @@
 // can start.
 #include "tests/solver/cli/SolveRun.h"
 
-namespace solvetest {
+namespace solvertest {
 namespace {
 
 class SolveErrors : public SolveTest {
@@ -63,4 +63,4 @@ TEST_F(SolveErrors, SessionsThatEndWithTheGameClosedOrAControlHeld) {
 }
 
 }  // namespace
-}  // namespace solvetest
+}  // namespace solvertest

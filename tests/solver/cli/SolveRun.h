@@ -10,7 +10,7 @@
 
 #include "tests/e2e/Harness.h"
 
-namespace solvetest {
+namespace solvertest {
 
 constexpr e2e::Rgb Green{64, 192, 64};  // unsolved background
 constexpr e2e::Rgb Blue{0, 0, 192};     // solved background
@@ -95,4 +95,4 @@ class SolveTest : public e2e::HostTest {
   std::vector<std::string> answer;
 };
 
-}  // namespace solvetest
+}  // namespace solvertest

@@ -5,7 +5,7 @@
 #include "solver/Solver.h"
 #include "tests/solver/cli/SolveRun.h"
 
-namespace solvetest {
+namespace solvertest {
 namespace {
 
 const std::string Shuffle = "tap \"New\"\ntap \"Shuffle\"\n";
@@ -150,4 +150,4 @@ TEST_F(NearSolvedSession, ASolvedDrumNeedsNoMoves) {
 }
 
 }  // namespace
-}  // namespace solvetest
+}  // namespace solvertest

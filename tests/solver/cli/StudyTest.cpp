@@ -2,7 +2,7 @@
 // breadth-first study and prints it: 240 solved positions at distance 0.
 #include "tests/solver/cli/SolveRun.h"
 
-namespace solvetest {
+namespace solvertest {
 namespace {
 
 class Study : public SolveTest {};
@@ -20,4 +20,4 @@ TEST_F(Study, BreadthFirstCountsStartFromTheSolvedPositions) {
 }
 
 }  // namespace
-}  // namespace solvetest
+}  // namespace solvertest

@@ -7,7 +7,8 @@
 
 (function () {
   const Width = 240, Height = 320;
-  // device::InputKind and the modifier bits.
+  // device::InputKind and the modifier bits: the build checks this copy
+  // against the device's (names and values), so keep its form.
   const Kind = {StylusDown: 0, StylusMove: 1, StylusUp: 2, KeyDown: 3, KeyUp: 4, Activate: 5, Deactivate: 6};
   const ModCtrl = 1, ModShift = 2, ModAlt = 4;
   // Virtual keys of the keys that are not letters or digits.
@@ -29,6 +30,7 @@
   let ended = false;
   const settledWaiters = [];
   const errors = [];
+  const refusedSettings = [];  // URL settings the module refused
 
   // What scripts and tests may read: calls made into the module, frames
   // drawn, when the first one was drawn (ms after the page began loading),
@@ -50,12 +52,15 @@
     settle();
   }
 
-  // Whole device pixels per screen pixel, centred on whole screen pixels:
-  // crisp at any device-pixel ratio.
+  // Whole screen pixels per device pixel, centred on whole screen pixels:
+  // crisp at any device-pixel ratio. A window smaller than the device screen
+  // shows it whole, smaller and smoothed, so every part of it stays in reach.
   function fit() {
     const ratio = window.devicePixelRatio || 1;
     const across = window.innerWidth * ratio, down = window.innerHeight * ratio;
-    const scale = Math.max(1, Math.floor(Math.min(across / Width, down / Height)));
+    const fits = Math.min(across / Width, down / Height);
+    const scale = fits >= 1 ? Math.floor(fits) : fits;
+    canvas.classList.toggle('reduced', scale < 1);
     canvas.style.width = (Width * scale) / ratio + 'px';
     canvas.style.height = (Height * scale) / ratio + 'px';
     canvas.style.left = Math.max(0, Math.floor((across - Width * scale) / 2)) / ratio + 'px';
@@ -172,8 +177,13 @@
 
   // ---- Waiting until the page is still ----
 
+  // Still means: no presented frame waits to be drawn, and the module either
+  // sleeps with all input taken or has ended. An ended page is not still
+  // before its last frame is drawn: the end comes right after that frame is
+  // presented, while its animation frame is yet to come.
   function isSettled() {
-    return ended || (wake !== null && !frameRequested && queue.length === 0);
+    if (frameRequested) return false;
+    return ended || (wake !== null && queue.length === 0);
   }
 
   function settle() {
@@ -233,6 +243,7 @@
         window.open(encodeURIComponent(page) + (anchor ? '#' + encodeURIComponent(anchor) : ''), '_blank', 'noopener');
       },
       clockSetting: function () { return new URLSearchParams(window.location.search).get('clock'); },
+      refuseSetting: function (name) { refusedSettings.push(name); },
     },
     instantiateWasm: function (imports, receive) {
       wasmResponse
@@ -263,8 +274,8 @@
 
   window.kelvor = {
     status: status,
-    // Resolves once the module sleeps with all input taken and its last
-    // frame drawn (or the program has ended).
+    // Resolves once the module's last presented frame is drawn and the
+    // module sleeps with all input taken, or has ended.
     settled: function () {
       return new Promise(function (resolve) {
         settledWaiters.push(resolve);
@@ -301,7 +312,19 @@
   document.addEventListener('visibilitychange', function () {
     if (document.hidden) drawFrame();
   });
-  document.getElementById('restart').addEventListener('click', function () { window.location.reload(); });
+  // Starting again with a setting the module refused would only refuse it
+  // again: the page is loaded without it.
+  function startAgain() {
+    if (!refusedSettings.length) {
+      window.location.reload();
+      return;
+    }
+    const address = new URL(window.location.href);
+    for (const name of refusedSettings) address.searchParams.delete(name);
+    window.location.replace(address.href);
+  }
+
+  document.getElementById('restart').addEventListener('click', startAgain);
   fit();
   watchRatio();
 })();

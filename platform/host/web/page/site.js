@@ -73,17 +73,27 @@ function png(rgba, size) {
                         chunk('IEND', Buffer.alloc(0))]);
 }
 
-async function writeIcons(toolPath, out) {
+// The icon at each size, and a maskable one for launchers that cut icons to
+// a shape of their own: the 32-pixel image enlarged inside the safe zone on
+// the manifest's background colour.
+async function writeIcons(toolPath, out, background) {
   const tool = await require(path.resolve(toolPath))();
   const written = [];
+  const write = (name, address, size) => {
+    const rgba = Buffer.from(tool.HEAPU8.subarray(address, address + size * size * 4));
+    fs.writeFileSync(path.join(out, name), png(rgba, size));
+    written.push(name);
+  };
   for (const size of [16, 32, 192, 512]) {
     const address = tool._kelvor_icon_rgba(size);
     if (!address) fail('the executable has no icon to decode at ' + size + ' pixels');
-    const rgba = Buffer.from(tool.HEAPU8.subarray(address, address + size * size * 4));
-    const name = 'icon-' + size + '.png';
-    fs.writeFileSync(path.join(out, name), png(rgba, size));
-    written.push(name);
+    write('icon-' + size + '.png', address, size);
   }
+  const colour = /^#([0-9a-f]{6})$/i.exec(background || '');
+  if (!colour) fail('the manifest\'s background_color is not #RRGGBB: ' + JSON.stringify(background));
+  const address = tool._kelvor_icon_maskable_rgba(512, 32, parseInt(colour[1], 16));
+  if (!address) fail('the executable has no 32-pixel icon to make the maskable icon of');
+  write('icon-maskable-512.png', address, 512);
   return written;
 }
 
@@ -111,7 +121,8 @@ async function main() {
     fs.copyFileSync(source, path.join(out, name));
     files.push(name);
   }
-  files.push(...(await writeIcons(options.iconTool, out)));
+  const manifest = JSON.parse(fs.readFileSync(path.join(out, 'manifest.webmanifest'), 'utf8'));
+  files.push(...(await writeIcons(options.iconTool, out, manifest.background_color)));
 
   // The cache is named after everything it holds.
   const digest = crypto.createHash('sha256');

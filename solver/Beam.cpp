@@ -1,12 +1,16 @@
-// Fast.cpp: the beam search. A beam of the most promising positions is
+// Beam.cpp: the beam search. A beam of the most promising positions is
 // pushed one canonical step (ring stretch or slide) at a time; a position's
 // promise is four times its largest pair value plus the sum of all ten (a
-// finer guide than the largest alone) plus the moves spent. The first position to reach the perimeter ends the beam, and the
-// perimeter gives the exact rest of the way.
+// finer guide than the largest alone) plus the moves spent. The first
+// position to reach the perimeter ends the beam, and the perimeter gives the
+// exact rest of the way.
+#include "solver/Beam.h"
+
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
-#include "solver/Search.h"
+#include "solver/Stretches.h"
 
 namespace solver {
 
@@ -17,20 +21,19 @@ constexpr int BestWeight = 4;
 struct Node {
   Code code;
   int g;
-  bool afterSlide, afterStretch;
-  int parent;               // index in the previous beam, -1 for the start
-  signed char upper, lower; // the stretch that led here; both 0 for a slide
+  Last last;
+  int parent;   // index in the previous beam, -1 for the start
+  Stretch step;  // the stretch that led here; cost 0 for a slide
   int score;
 };
 
 int Score(const PairTable& t, const Code& c) {
   int sum = 0, best = 0;
-  for (int a = 0; a < ColourCount; ++a)
-    for (int b = a + 1; b < ColourCount; ++b) {
-      const int v = t.At(PairIndex(c.raised, c.colour[a], c.colour[b]));
-      sum += v;
-      best = std::max(best, v);
-    }
+  ForEachPairValue(t, c, [&](int v) {
+    sum += v;
+    best = std::max(best, v);
+    return true;
+  });
   return best * BestWeight + sum;
 }
 
@@ -40,7 +43,7 @@ bool SearchBeam(const Tables& t, const Code& start, int width, Solution* out) {
   out->length = 0;
   const Perimeter& perimeter = *t.perimeter;
   std::vector<std::vector<Node>> beams;
-  beams.push_back({Node{start, 0, false, false, -1, 0, 0, 0}});
+  beams.push_back({Node{start, 0, Start, -1, {0, 0, 0}, 0}});
   std::vector<Node> children;
   for (int step = 0; step < MaxSolution; ++step) {
     const std::vector<Node>& beam = beams.back();
@@ -54,14 +57,10 @@ bool SearchBeam(const Tables& t, const Code& start, int width, Solution* out) {
       std::reverse(chain.begin(), chain.end());
       for (const Node* n : chain) {
         if (n->parent < 0) continue;
-        if (n->upper == 0 && n->lower == 0) {
+        if (n->step.cost == 0)
           out->moves[out->length++] = Move::Slide;
-          continue;
-        }
-        for (int k = 0; k < std::abs(n->upper); ++k)
-          out->moves[out->length++] = n->upper > 0 ? Move::Upper : Move::UpperBack;
-        for (int k = 0; k < std::abs(n->lower); ++k)
-          out->moves[out->length++] = n->lower > 0 ? Move::Lower : Move::LowerBack;
+        else
+          Push(out, n->step);
       }
       WalkDown(perimeter, beam[i].code, d, out);
       return true;
@@ -69,20 +68,17 @@ bool SearchBeam(const Tables& t, const Code& start, int width, Solution* out) {
     children.clear();
     for (int i = 0; i < static_cast<int>(beam.size()); ++i) {
       const Node& n = beam[i];
-      if (!n.afterStretch)
+      if (n.last != AfterStretch)
         for (int u = -2; u <= 2; ++u)
           for (int l = -2; l <= 2; ++l) {
-            const int cost = std::abs(u) + std::abs(l);
-            if (cost == 0 || n.g + cost > MaxSolution) continue;
-            const CellPermutation& perm = RingTurn(n.code.raised, u, l);
-            Node c{n.code, n.g + cost, false, true, i, static_cast<signed char>(u), static_cast<signed char>(l), 0};
-            for (int k = 0; k < ColourCount; ++k) c.code.colour[k] = perm.Apply(n.code.colour[k]);
+            const Stretch s{static_cast<signed char>(u), static_cast<signed char>(l), std::abs(u) + std::abs(l)};
+            if (s.cost == 0 || n.g + s.cost > MaxSolution) continue;
+            Node c{Turned(n.code, s), n.g + s.cost, AfterStretch, i, s, 0};
             c.score = Score(*t.pairs, c.code) + c.g;
             children.push_back(c);
           }
-      if (!n.afterSlide && n.g + 1 <= MaxSolution) {
-        Node c{n.code, n.g + 1, true, false, i, 0, 0, 0};
-        c.code.raised = !n.code.raised;
+      if (n.last != AfterSlide && n.g + 1 <= MaxSolution) {
+        Node c{Slid(n.code), n.g + 1, AfterSlide, i, {0, 0, 0}, 0};
         c.score = Score(*t.pairs, c.code) + c.g;
         children.push_back(c);
       }

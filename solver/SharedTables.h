@@ -1,0 +1,40 @@
+// SharedTables.h: the tables both searches use, the pattern table and the
+// perimeter, with the lower bound they give; and the one set of them a
+// process shares, loaded or built on first use.
+#pragma once
+
+#include <string>
+
+#include "solver/PairTable.h"
+#include "solver/Perimeter.h"
+#include "solver/Solver.h"
+
+namespace solver {
+
+// Depth of the shared perimeter: all positions within it, about 4.6 * 10^7
+// up to colour names, fill a 512 MB table.
+constexpr int PerimeterDepth = 17;
+
+// Another depth for the shared perimeter, for tests that want it built in
+// a moment; only before the first use of the shared tables.
+void SetSharedPerimeterDepth(int depth);
+
+struct Tables {
+  const PairTable* pairs;
+  const Perimeter* perimeter;
+};
+
+// Lower bound on the moves from c to solved: exact within the perimeter,
+// else the larger of the pair bound and the perimeter's depth + 1.
+inline int LowerBound(const Tables& t, const Code& c) {
+  const int h = PairBound(*t.pairs, c);
+  if (h > t.perimeter->depth) return h;
+  const int d = t.perimeter->Distance(CanonicalNumber(c));
+  return d >= 0 ? d : t.perimeter->depth + 1;
+}
+
+// The tables shared by the searches, loaded or built on first use from the
+// options' cache folder. Null with a reason in error when they cannot be had.
+const Tables* SharedTables(const SolveOptions& o, std::string* error);
+
+}  // namespace solver
