@@ -153,7 +153,9 @@ bool SessionIdle() {
   if (replaying) {
     if (ReplayIdle()) return true;
     replaying = false;
+    // The first frame: everything the replay changed, composed at once.
     device::HoldComposition(false);
+    device::Compose();
     // From here on the clock runs as it would have without the replay.
     unsetenv(hostnames::replayClockVariable);
     Follow(replayDone ? replayDone() : nullptr);
