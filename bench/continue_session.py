@@ -8,7 +8,12 @@ and saves the first picture, against a plain headless start of a new game in
 the same run (the process, the device and the program starting, one frame).
 The continued picture must equal the one the session ended with.
 
-    bench/continue_session.py [--kelvor build/kelvor] [--runs 7]
+With --site, the same log is also continued by the page in headless
+Chromium: stored in the page's localStorage, the page opened again, and the
+time to its first frame (the replay included) set against a load of the page
+with nothing stored, both from the start of the page's loading.
+
+    bench/continue_session.py [--kelvor build/kelvor] [--runs 7] [--site build-web/site]
 """
 import argparse
 import filecmp
@@ -46,11 +51,45 @@ def run(args, env=None):
     return time.perf_counter() - started
 
 
+def page_figures(site, log_text, played_png, runs):
+    """Medians of the page's first frame, continuing log_text and fresh."""
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'tests', 'web'))
+    import page_driver
+    server = page_driver.serve(site)
+    url = 'http://127.0.0.1:%d/' % server.server_address[1]
+    profile = tempfile.mkdtemp(prefix='kelvor-continue-page-')
+    driver = page_driver.start_browser(os.path.join(profile, 'profile'))
+    driver.set_script_timeout(120)
+    try:
+        page = page_driver.Page(driver, url)
+        query = '?clock=' + CLOCK['KELVOR_CLOCK']
+        store = ("const text = arguments[0]; let n = 0;"
+                 "for (let at = 0; at < text.length; at += 8192, n++)"
+                 "  localStorage.setItem('kelvor.session.' + n, text.slice(at, at + 8192));"
+                 "localStorage.setItem('kelvor.session.pieces', String(n));")
+        continued, fresh = [], []
+        for _ in range(runs):
+            page.load(query)
+            fresh.append(page.status()['firstFrame'])
+            driver.execute_script(store, log_text)
+            page.load(query, fresh=False)
+            continued.append(page.status()['firstFrame'])
+        width, height, expected = page_driver.read_png(played_png)
+        if page.canvas() != expected:
+            sys.exit('continue_session: the page did not continue to the picture the session ended with')
+        return statistics.median(continued), statistics.median(fresh)
+    finally:
+        driver.quit()
+        server.shutdown()
+        shutil.rmtree(profile, ignore_errors=True)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument('--kelvor', default='build/kelvor')
     parser.add_argument('--runs', type=int, default=7)
     parser.add_argument('--inputs', type=int, default=10000)
+    parser.add_argument('--site', help='the page folder (build-web/site): time the page too')
     options = parser.parse_args()
     work = tempfile.mkdtemp(prefix='kelvor-continue-')
     try:
@@ -76,6 +115,12 @@ def main():
         cont, start = statistics.median(continues), statistics.median(starts)
         print('session: %d script inputs, %d logged events; %d runs, median' % (count, events, options.runs))
         print('continue: %.3f s   plain start: %.3f s   continue / start: %.1f x' % (cont, start, cont / start))
+        if options.site:
+            with open(os.path.join(work, 'session.log')) as f:
+                text = f.read()
+            page_cont, page_fresh = page_figures(options.site, text, os.path.join(work, 'played.png'), options.runs)
+            print('page: first frame continuing %.0f ms   fresh %.0f ms   continuing / fresh: %.1f x' %
+                  (page_cont, page_fresh, page_cont / page_fresh))
         print('load average: %s' % ' '.join('%.2f' % x for x in os.getloadavg()))
     finally:
         shutil.rmtree(work)
