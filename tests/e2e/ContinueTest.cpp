@@ -177,5 +177,24 @@ TEST_F(Continue, ACutOffLineIsLeftOutAndNoLogStartsAfresh) {
   EXPECT_TRUE(Picture("none.png") == Picture("fresh.png"));
 }
 
+// --continue with what it cannot go with is refused before anything runs.
+TEST_F(Continue, OptionsItCannotGoWithAreRefusedWithOneLine) {
+  const struct {
+    std::vector<std::string> args;
+    const char* said;
+  } cases[] = {
+      {{"--continue", "--record", "r.script"}, "kelvor: --continue and --record cannot be combined"},
+      {{"--headless", "--continue"}, "kelvor: --continue in a --headless run needs --device-root"},
+      {{"--continue", "--continue"}, "kelvor: --continue given twice"},
+  };
+  for (const auto& c : cases) {
+    RunResult run = RunKelvor(Spec(c.args));
+    EXPECT_EQ(run.exitStatus, 2) << c.said;
+    EXPECT_EQ(run.err.rfind(c.said, 0), 0u) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_FALSE(Exists(Path("r.script")));
+  }
+}
+
 }  // namespace
 }  // namespace e2e
