@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/host/names/HostNames.h"
+#include "platform/host/script/ErrorLine.h"
 #include "platform/system/Clock.h"
 
 namespace session {
@@ -98,6 +99,16 @@ bool ParseAction(const Line& line, host::PlayerAction* action) {
   return host::PlayerActionFromWord(word, action);
 }
 
+// The first bytes of line, escaped as messages show outside text.
+const char* Shown(const Line& line, int most) {
+  static char raw[96], shown[400];
+  int n = static_cast<int>(line.end - line.begin < most ? line.end - line.begin : most);
+  std::memcpy(raw, line.begin, n);
+  raw[n] = '\0';
+  host::EscapeText(raw, shown, sizeof shown);
+  return shown;
+}
+
 // The next whole line at or after *at, before end; false at the end.
 bool NextLine(const char* text, size_t end, size_t* at, Line* line) {
   if (*at >= end) return false;
@@ -145,9 +156,8 @@ ReadResult ReadLog(const char* text, size_t length, Plan* plan, char* why, int w
     size_t word = std::strlen(VersionWord);
     bool ours = static_cast<size_t>(line.end - line.begin) > word && std::memcmp(line.begin, VersionWord, word) == 0 &&
                 line.begin[word] == ' ';
-    int shown = static_cast<int>(line.end - line.begin < 80 ? line.end - line.begin : 80);
     if (ours) {
-      std::snprintf(why, whyCapacity, "written by another version (\"%.*s\")", shown, line.begin);
+      std::snprintf(why, whyCapacity, "written by another version (\"%s\")", Shown(line, 80));
       return ReadResult::OtherVersion;
     }
     std::snprintf(why, whyCapacity, "line 1: not a session log's version line");
@@ -195,8 +205,8 @@ ReadResult ReadLog(const char* text, size_t length, Plan* plan, char* why, int w
     }
     if (ParseAction(line, &action)) continue;
     if (!ParseEvent(line, &event)) {
-      int shown = static_cast<int>(line.end - line.begin < 40 ? line.end - line.begin : 40);
-      std::snprintf(why, whyCapacity, "line %d: \"%.*s\" is not an input event, action or mark", number, shown, line.begin);
+      std::snprintf(why, whyCapacity, "line %d: \"%s\" is not an input event, action or mark", number,
+                    Shown(line, 40));
       return ReadResult::Unreadable;
     }
     if (++run > device::InputRingCapacity) {
