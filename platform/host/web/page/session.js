@@ -2,6 +2,8 @@
 // appends every line as the session goes; the text lives in localStorage
 // in pieces of a few thousand characters, so an append rewrites only the
 // last piece and a page unloaded at any moment keeps every line written.
+// Lines are stored at each idle's mark, with the run of input before it: a
+// run without its mark is never replayed anyway.
 // When the page opens again it continues the stored session, unless the
 // program ended it (Quit): then the page starts afresh. "New session" in
 // the page's chrome forgets the log and starts the program again. Loaded
@@ -10,8 +12,9 @@
 
 (function () {
   const prefix = 'kelvor.session.';  // prefix + 'pieces': how many; prefix + i: piece i
-  const PieceLength = 8192;
+  const PieceLength = 4096;
   let pieces = [];
+  let pending = '';  // lines of the run not yet closed by a mark
   let writing = true;  // false once the storage refused a piece, or the log is being forgotten
 
   function storage() {
@@ -90,17 +93,22 @@
     sessionText: function () { return text === null ? null : new TextEncoder().encode(text); },
     sessionReset: function () {
       forget();
+      pending = '';
       text = null;
     },
     sessionAppend: function (line) {
       if (!writing) return false;
+      pending += line;
+      if (!/^(rest|busy|end -?\d+|kelvor-session .*|clock .*)\n$/.test(line)) return true;
       if (!pieces.length || pieces[pieces.length - 1].length >= PieceLength) pieces.push('');
-      pieces[pieces.length - 1] += line;
+      pieces[pieces.length - 1] += pending;
+      pending = '';
       return keep(pieces.length - 1);
     },
     // The log's lines are ASCII: characters and bytes count alike.
     sessionCut: function (length) {
       const kept = pieces.join('').slice(0, length);
+      pending = '';
       forget();
       for (let at = 0; at < kept.length; at += PieceLength) pieces.push(kept.slice(at, at + PieceLength));
       for (let i = 0; i < pieces.length; i++) if (!keep(i)) return;
