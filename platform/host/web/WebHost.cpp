@@ -13,6 +13,7 @@
 #include "platform/Window.h"
 #include "platform/host/names/HostNames.h"
 #include "platform/host/web/WebClock.h"
+#include "platform/host/web/WebMain.h"
 #include "platform/host/web/WebPage.h"
 #include "platform/host/web/WebSession.h"
 #include "platform/host/session/SessionLog.h"
@@ -80,10 +81,12 @@ void ForegroundChanged(void*) {
 
 }  // namespace
 
-int main() {
-  if (const char* refusal = web::ClockRefusal()) {
+namespace web {
+
+int Main() {
+  if (const char* refusal = ClockRefusal()) {
     std::fprintf(stderr, "%s\n", refusal);
-    web::PageRefuseSetting("clock");  // Start again goes without it
+    PageRefuseSetting("clock");  // Start again goes without it
     return 2;
   }
   // Storage in memory (the module's own file system): the program's files
@@ -93,7 +96,7 @@ int main() {
   device::DeviceConfig config{};
   config.storageFolder = StorageFolder;
   config.helpFolder = "";
-  config.openHelpPage = web::PageOpenHelp;
+  config.openHelpPage = PageOpenHelp;
   config.host.idle = Idle;
   config.host.foregroundChanged = ForegroundChanged;
   char error[256];
@@ -111,3 +114,5 @@ int main() {
   // the code to the page itself.
   std::exit(code);
 }
+
+}  // namespace web
