@@ -28,8 +28,10 @@ using host::PlayerAction;
 
 // Solve plays a drag about this often, so the player sees each move.
 constexpr unsigned long SolvePaceMs = 300;
-// How often an answer being worked out is looked for.
-constexpr int AnswerPollMs = 10;
+// How often an answer being worked out is looked for: often enough that the
+// drag follows at once, seldom enough that a host presenting at each idle
+// call does little while it waits.
+constexpr int AnswerPollMs = 50;
 // An answer that takes longer than this gets a line saying so.
 constexpr unsigned long SlowAnswerMs = 1500;
 
