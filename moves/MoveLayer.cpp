@@ -362,9 +362,27 @@ bool Perform(PlayerAction kind, const char** why) {
   return true;
 }
 
+// Input that stops an action under way: the stylus and a key pressed. Not a
+// key let go or a lone Shift, Ctrl or Alt (the player lets go of the chord
+// that asked for the action), nor the window's focus coming or going.
+bool StopsAnAction(const device::InputEvent& event) {
+  switch (event.kind) {
+    case device::InputKind::StylusDown:
+    case device::InputKind::StylusMove:
+    case device::InputKind::StylusUp:
+    case device::InputKind::Close: return true;
+    case device::InputKind::KeyDown:
+      return event.key != VK_CONTROL && event.key != VK_SHIFT && event.key != VK_MENU;
+    case device::InputKind::KeyUp:
+    case device::InputKind::Activate:
+    case device::InputKind::Deactivate: return false;
+  }
+  return true;
+}
+
 void PlayerInput(const device::InputEvent& event) {
   WatchInput(event);
-  if (action.active) action.stop = true;
+  if (action.active && StopsAnAction(event)) action.stop = true;
 }
 
 const host::PlayerActionLayer layer{Available, Perform, Idle, PlayerInput};
