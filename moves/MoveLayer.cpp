@@ -351,10 +351,13 @@ bool Perform(PlayerAction kind, const char** why) {
     *why = action.kind == PlayerAction::Solve ? "stopped the solution being played" : "another action is under way";
     return false;
   }
-  // Input the program has not handled yet is looked at when the action
-  // begins, at the next idle call; the same checks are made again then.
-  if (!InputPending()) Look();
-  if (!CanBegin(kind, why)) return false;
+  // With input the program has not handled yet (a host that hands over
+  // several events at once) the state seen now is stale: the action is
+  // checked when it begins, at the next idle call, and reports why not then.
+  if (!InputPending()) {
+    Look();
+    if (!CanBegin(kind, why)) return false;
+  }
   action = Action{};
   action.active = true;
   action.kind = kind;
