@@ -17,6 +17,7 @@
 
 #include "platform/host/HostCleanup.h"
 #include "platform/host/OptionFiles.h"
+#include "platform/host/cli/Output.h"
 #include "platform/host/HostOptions.h"
 #include "platform/host/desktop/DesktopHost.h"
 #include "platform/host/headless/HeadlessHost.h"
@@ -37,11 +38,11 @@ char helpFolder[PATH_MAX];
 char privateFolder[PATH_MAX];  // a headless run's own folder, removed at exit
 Script script;
 
-// One line on stderr, after the program's name; what it quotes from
-// outside (paths, environment) is escaped.
+// One line on stderr, after the tool's name; what it quotes from outside
+// (paths, environment) is escaped.
 [[gnu::format(printf, 1, 2)]] void Error(const char* format, ...) {
   static char line[3 * PATH_MAX];
-  int used = std::snprintf(line, sizeof line, "%s: ", hostnames::programName);
+  int used = std::snprintf(line, sizeof line, "%s: ", cli::ToolName());
   va_list args;
   va_start(args, format);
   std::vsnprintf(line + used, sizeof line - used, format, args);
@@ -173,6 +174,9 @@ bool FindHelpFolder() {
 }  // namespace
 
 int Main(int argc, char** argv) {
+  // Once per process: a tool that runs the device for its own ends
+  // (kelvor-solve) has asked for it already.
+  cli::CheckOutputAtExit();
   static Options options;
   char error[512];
   switch (ParseOptions(argc, argv, &options, error, sizeof error)) {
