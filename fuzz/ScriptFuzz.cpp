@@ -21,7 +21,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   char error[512];
   error[0] = '\0';
   if (host::ParseScript("fuzz.txt", text.get(), &script, error, sizeof error)) {
-    if (script.count < 0 || script.count > host::MaxCommands) fuzz::Broken("command count out of range");
+    // Read again as it plays, the script gives the commands it counted.
+    host::ScriptCursor cursor = host::FirstLine(script);
+    host::Command command;
+    char kept[host::MaxTextLength + 1];
+    int read = 0;
+    while (host::ReadCommand(script, &cursor, &command, kept)) ++read;
+    if (read != script.count) fuzz::Broken("the commands read again are not those counted");
     return 0;
   }
   if (std::strncmp(error, "fuzz.txt:", 9) != 0) fuzz::Broken("error does not start with the file name");

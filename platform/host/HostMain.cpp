@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/host/HostCleanup.h"
+#include "platform/host/OptionFiles.h"
 #include "platform/host/cli/Output.h"
 #include "platform/host/HostOptions.h"
 #include "platform/host/desktop/DesktopHost.h"
@@ -184,6 +185,11 @@ int Main(int argc, char** argv) {
     case ParseResult::Error: PrintErrorLine(error); return BadInput;
     case ParseResult::Run: break;
   }
+  static char sameFile[3 * PATH_MAX];
+  if (!FilesAreDistinct(options, sameFile, sizeof sameFile)) {
+    PrintErrorLine(sameFile);
+    return BadInput;
+  }
   CatchEndingSignals();
   if (const char* clock = std::getenv(hostnames::clockVariable)) {
     SYSTEMTIME time;
@@ -214,8 +220,9 @@ int Main(int argc, char** argv) {
     return CannotStart;
   }
   if (options.record && !StartRecording(options.record)) return BadInput;
-  if (options.headless) return RunHeadless(options, storageFolder, played);
-  return RunDesktop(options, storageFolder, played);
+  // A recording cut short (a full disk) fails a run that would succeed.
+  if (options.headless) return StatusAfterRecording(RunHeadless(options, storageFolder, played));
+  return StatusAfterRecording(RunDesktop(options, storageFolder, played));
 }
 
 }  // namespace host

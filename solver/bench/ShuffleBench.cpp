@@ -14,7 +14,9 @@
 
 #include "platform/System.h"
 #include "solver/Solver.h"
-#include "tests/solver/ProgramMoves.h"
+#include "moves/ProgramDrum.h"
+#include "puzzle/Moves.h"
+#include "puzzle/PuzzleGame.h"
 
 namespace {
 
@@ -52,9 +54,9 @@ int main(int argc, char** argv) {
   for (int i = 0; i < count; ++i) {
     const int minute = random() % 60, second = random() % 60, ms = random() % 1000;
     crt::srand(static_cast<unsigned>(minute * 6000 + second * 1000 + ms));
-    solvertest::ProgramReset();
+    moves::ResetProgramDrum();
     Shuffle(puzzleGame);
-    const solver::Position p = solvertest::ProgramPosition();
+    const solver::Position p = moves::ProgramPosition();
 
     auto t = std::chrono::steady_clock::now();
     solver::Solution optimal, fast;

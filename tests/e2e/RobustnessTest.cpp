@@ -195,6 +195,30 @@ TEST_F(Robustness, AStartWithWorkOnAFolderInUseSaysSoAndDoesNothing) {
   EXPECT_EQ(Entries(device), "rmlog.txt");
 }
 
+TEST_F(Robustness, AFolderInUseIsFoundWhenTheRuntimeFolderTakesNoSocket) {
+  const std::string deep = runtime + "/" + std::string(100, 'd');
+  ASSERT_EQ(mkdir(deep.c_str(), 0700), 0);
+  std::string busy;
+  for (int i = 0; i < 10; ++i) busy += "drag 5 123 60 123 32767\n";
+  const std::string clock = std::string(hostnames::clockVariable) + "=12:00:00.000";
+  // Too long for a socket's name, and a folder that takes no files.
+  for (const std::string& unusable : {deep, std::string("/proc")}) {
+    SCOPED_TRACE(unusable);
+    const std::string device = Path(unusable == deep ? "device1" : "device2");
+    holder = Spawn(KelvorPath(), {"--headless", "--script", Script(busy, "busy.script"), "--device-root", device},
+                   {"XDG_RUNTIME_DIR=" + unusable, clock}, Path("busy.log"));
+    // The socket is made before the device starts and writes its log.
+    ASSERT_TRUE(AwaitUntil([&] { return Exists(device + "/rmlog.txt"); })) << LogOf(holder);
+    RunResult r = RunKelvor(Spec({"--headless", "--device-root", device, "--screenshot", "end.png"},
+                                 {"XDG_RUNTIME_DIR=" + unusable}));
+    EXPECT_EQ(r.exitStatus, 1);
+    EXPECT_EQ(r.err, "kelvor: the device folder " + device + " is in use by a running device\n");
+    EXPECT_FALSE(Exists(Path("end.png")));
+    EndWith(holder, SIGTERM);
+    EXPECT_EQ(Entries(deep), "");
+  }
+}
+
 TEST_F(Robustness, DevicesStartedTogetherWithWorkEachPlayOrSayTheFolderIsInUse) {
   const std::string device = Path("device");
   constexpr int Runs = 6;
@@ -331,6 +355,30 @@ TEST_F(Robustness, AScreenshotThatCannotBeWrittenIsFoundBeforeTheScriptPlays) {
   EXPECT_TRUE(Exists(Path("new.png")));
 }
 
+TEST_F(Robustness, TwoOptionsNamingOneFileAreRefusedBeforeAnythingIsWritten) {
+  const std::string script = Script("tap 120 150\n", "s.script");
+  const struct {
+    std::vector<std::string> args;
+    std::string err;
+  } cases[] = {
+      {{"--headless", "--script", "s.script", "--record", "./s.script"},
+       "kelvor: --script s.script and --record ./s.script name the same file\n"},
+      {{"--headless", "--script", "s.script", "--screenshot", "x.png", "--record", "x.png"},
+       "kelvor: --screenshot x.png and --record x.png name the same file\n"},
+      {{"--script", "s.script", "--record", script}, "kelvor: --script s.script and --record " + script +
+                                                       " name the same file\n"},
+  };
+  for (const auto& c : cases) {
+    RunResult r = Run(c.args, {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
+    EXPECT_EQ(r.exitStatus, 2);
+    EXPECT_EQ(r.err, c.err);
+    std::string text;
+    EXPECT_TRUE(ReadFile(script, &text));
+    EXPECT_EQ(text, "tap 120 150\n") << "the script was written over";
+    EXPECT_FALSE(Exists(Path("x.png")));
+  }
+}
+
 // A folder path of exactly length bytes under the case's folder (made).
 std::string FolderOfLength(const std::string& base, size_t length) {
   std::string path = base;
@@ -441,6 +489,31 @@ TEST_F(DesktopRobustness, EndingSignalsTakeTheSocketAlong) {
     int status = EndWith(desktop, signal);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << "wait status " << status;
     EXPECT_EQ(Entries(runtime), "");
+    EXPECT_EQ(Entries(Path("device")), "rmlog.txt");
+  }
+}
+
+TEST_F(DesktopRobustness, AWindowDestroyedFromOutsideEndsTheRunWithOneLine) {
+  const std::string runtime = Path("run");
+  ASSERT_EQ(mkdir(runtime.c_str(), 0700), 0);
+  // Another client destroys the window, or cuts the game's connection.
+  const struct {
+    const char* command;
+    std::string err;
+  } cases[] = {{"windowclose", "kelvor: the window was closed from outside\n"},
+               {"windowkill", "kelvor: the connection to the display was lost\n"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    Background desktop = Spawn(KelvorPath(), {"--scale", "1", "--device-root", Path("device")},
+                               {"DISPLAY=" + display, "XDG_RUNTIME_DIR=" + runtime, "KELVOR_CLOCK=12:00:00.000"},
+                               Path("desktop.log"));
+    const std::string window = WindowOf(desktop.pid);
+    ASSERT_FALSE(window.empty()) << LogOf(desktop);
+    EXPECT_EQ(Tool("xdotool", {c.command, window}).exitStatus, 0);
+    int status = EndWith(desktop, 0);  // signal 0: only waits
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "wait status " << status;
+    EXPECT_EQ(LogOf(desktop), c.err);
+    EXPECT_EQ(Entries(runtime), "") << "the socket was left behind";
     EXPECT_EQ(Entries(Path("device")), "rmlog.txt");
   }
 }

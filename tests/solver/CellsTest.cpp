@@ -6,7 +6,7 @@
 
 #include "solver/Canonical.h"
 #include "solver/Cells.h"
-#include "tests/solver/ProgramMoves.h"
+#include "moves/ProgramDrum.h"
 
 namespace solvertest {
 namespace {
@@ -33,7 +33,7 @@ TEST(Cells, CodeFollowsTheSlotMoves) {
     p = solver::Apply(p, m);
     c = solver::ApplyMove(c, m);
     ASSERT_TRUE(SameCode(c, solver::Encode(p))) << "step " << step;
-    ASSERT_TRUE(SamePosition(solver::Decode(c), p)) << "step " << step;
+    ASSERT_TRUE(moves::SamePosition(solver::Decode(c), p)) << "step " << step;
     ASSERT_EQ(solver::IsSolved(c), solver::IsSolved(p)) << "step " << step;
     if (step % 5 == 4) {
       p = solver::Apply(solver::StartPosition(), random() % 2 ? Move::Lower : Move::Slide);

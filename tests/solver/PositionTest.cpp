@@ -5,7 +5,9 @@
 #include <cstring>
 #include <random>
 
-#include "tests/solver/ProgramMoves.h"
+#include "moves/ProgramDrum.h"
+#include "puzzle/Moves.h"
+#include "puzzle/PuzzleGame.h"
 
 namespace solvertest {
 namespace {
@@ -14,35 +16,35 @@ using solver::Move;
 using solver::Position;
 
 TEST(Position, StartIsTheProgramsStartingLayout) {
-  ProgramReset();
-  EXPECT_TRUE(SamePosition(solver::StartPosition(), ProgramPosition()));
+  moves::ResetProgramDrum();
+  EXPECT_TRUE(moves::SamePosition(solver::StartPosition(), moves::ProgramPosition()));
   EXPECT_TRUE(solver::IsSolved(solver::StartPosition()));
 }
 
 // Every move, from raised and lowered positions alike, remaps exactly as the
 // program's functions do, and the solved tests agree all along.
 TEST(Position, MovesAndSolvedTestFollowTheProgram) {
-  ProgramReset();
+  moves::ResetProgramDrum();
   Position p = solver::StartPosition();
   std::mt19937 random(7);
   int solvedSeen = 0;
   for (int step = 0; step < 20000; ++step) {
     const Move m = static_cast<Move>(random() % solver::MoveCount);
     p = solver::Apply(p, m);
-    ProgramMove(m);
-    ASSERT_TRUE(SamePosition(p, ProgramPosition())) << "step " << step;
+    moves::ApplyProgramMove(m);
+    ASSERT_TRUE(moves::SamePosition(p, moves::ProgramPosition())) << "step " << step;
     ASSERT_EQ(solver::IsSolved(p), IsSolved() == 1) << "step " << step;
     ASSERT_TRUE(solver::IsValid(p));
     if (solver::IsSolved(p)) ++solvedSeen;
     if (step % 7 == 6) {
       // Back to the start now and then, and through solved layouts.
-      ProgramReset();
+      moves::ResetProgramDrum();
       p = solver::StartPosition();
       const Move solvedWalk[] = {Move::Upper, Move::Lower, Move::Slide, Move::Slide, Move::UpperBack};
       for (Move w : solvedWalk) {
         p = solver::Apply(p, w);
-        ProgramMove(w);
-        ASSERT_TRUE(SamePosition(p, ProgramPosition()));
+        moves::ApplyProgramMove(w);
+        ASSERT_TRUE(moves::SamePosition(p, moves::ProgramPosition()));
         ASSERT_EQ(solver::IsSolved(p), IsSolved() == 1);
         if (solver::IsSolved(p)) ++solvedSeen;
       }
@@ -59,7 +61,7 @@ TEST(Position, BackMovesUndoForwardMovesAndSlideUndoesItself) {
       {Move::Upper, Move::UpperBack}, {Move::UpperBack, Move::Upper}, {Move::Lower, Move::LowerBack},
       {Move::LowerBack, Move::Lower}, {Move::Slide, Move::Slide}};
   for (auto [m, back] : inverse)
-    EXPECT_TRUE(SamePosition(solver::Apply(solver::Apply(p, m), back), p)) << solver::MoveName(m);
+    EXPECT_TRUE(moves::SamePosition(solver::Apply(solver::Apply(p, m), back), p)) << solver::MoveName(m);
 }
 
 TEST(Position, MoveNames) {

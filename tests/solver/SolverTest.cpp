@@ -7,7 +7,9 @@
 #include <random>
 
 #include "solver/Solver.h"
-#include "tests/solver/ProgramMoves.h"
+#include "moves/ProgramDrum.h"
+#include "puzzle/Moves.h"
+#include "puzzle/PuzzleGame.h"
 #include "tests/solver/SolverTables.h"
 
 namespace solvertest {
@@ -30,7 +32,7 @@ solver::SolveOptions TestOptions() {
 bool ProgramEndsSolved(const solver::Solution& s) {
   for (int i = 0; i < s.length; ++i) {
     if (IsSolved() == 1) return false;
-    ProgramMove(s.moves[i]);
+    moves::ApplyProgramMove(s.moves[i]);
   }
   return IsSolved() == 1;
 }
@@ -40,9 +42,9 @@ TEST(Solver, SolutionsPlayedByTheProgramEndSolved) {
   std::mt19937 random(21);
   for (int round = 0; round < 12; ++round) {
     const int walk = 10 + 2 * round;
-    ProgramReset();
-    for (int i = 0; i < walk; ++i) ProgramMove(static_cast<Move>(random() % solver::MoveCount));
-    const solver::Position p = ProgramPosition();
+    moves::ResetProgramDrum();
+    for (int i = 0; i < walk; ++i) moves::ApplyProgramMove(static_cast<Move>(random() % solver::MoveCount));
+    const solver::Position p = moves::ProgramPosition();
     const int raisedBefore = columnsRaised;
     int ballSlotBefore[BallCount];
     std::memcpy(ballSlotBefore, ballSlot, sizeof ballSlot);
@@ -59,7 +61,7 @@ TEST(Solver, SolutionsPlayedByTheProgramEndSolved) {
     EXPECT_GE(fast.length, optimal.length);
     EXPECT_TRUE(ProgramEndsSolved(fast)) << "walk " << walk;
   }
-  ProgramReset();
+  moves::ResetProgramDrum();
 }
 
 TEST(Solver, ImpossiblePositionIsRefusedWithAReason) {

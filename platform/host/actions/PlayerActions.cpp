@@ -2,7 +2,10 @@
 // actions; with no layer registered every action says so.
 #include "platform/host/actions/PlayerActions.h"
 
+#include <cstdio>
 #include <cstring>
+
+#include "platform/host/names/HostNames.h"
 
 namespace host {
 
@@ -13,6 +16,8 @@ bool pushingActionInput;
 
 constexpr int MaxObservers = 4;
 void (*observers[MaxObservers])(PlayerAction action);
+
+void (*actionReport)(PlayerAction action, const char* why);
 
 constexpr const char* Words[PlayerActionCount] = {"undo", "redo", "hint", "solve"};
 constexpr const char* NoLayer = "this program offers no moves to take back or solve";
@@ -52,6 +57,16 @@ ActionStep PlayerActionsIdle(unsigned long nowMs) { return layer ? layer->idle(n
 void PlayerInputPushed(const device::InputEvent& event) {
   if (layer) layer->playerInput(event);
 }
+
+void ReportPlayerAction(PlayerAction action, const char* why) {
+  if (actionReport) {
+    actionReport(action, why);
+    return;
+  }
+  std::fprintf(stderr, "%s: %s: %s\n", hostnames::programName, PlayerActionWord(action), why);
+}
+
+void SetPlayerActionReport(void (*report)(PlayerAction action, const char* why)) { actionReport = report; }
 
 void LogPlayerAction(PlayerAction action) {
   for (auto* observer : observers)

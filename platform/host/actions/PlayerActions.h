@@ -57,6 +57,13 @@ ActionStep PlayerActionsIdle(unsigned long nowMs);
 // After the host pushed one event of the player's input into the device.
 void PlayerInputPushed(const device::InputEvent& event);
 
+// ---- Called by the layer ----
+// An action that was started but cannot go on, or ends early: the host shows
+// why (a host with a chrome of its own sets a report; by default the line
+// "PROGRAM: WORD: WHY" goes to stderr).
+void ReportPlayerAction(PlayerAction action, const char* why);
+void SetPlayerActionReport(void (*report)(PlayerAction action, const char* why));
+
 // ---- Called by the layer, read by the hosts' logs ----
 // Some actions are written to a session log as their own word and replayed
 // from it (undo plays the same drag again in the same state), rather than as

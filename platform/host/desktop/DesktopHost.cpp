@@ -13,7 +13,9 @@
 #include "platform/Entry.h"
 #include "platform/Resource.h"
 #include "platform/Window.h"
+#include "platform/host/actions/PlayerActions.h"
 #include "platform/host/desktop/DesktopLayout.h"
+#include "platform/host/desktop/DisplayErrors.h"
 #include "platform/host/desktop/SdlLibrary.h"
 #include "platform/host/names/HostNames.h"
 #include "platform/host/peer/PeerSocket.h"
@@ -184,7 +186,51 @@ enum class Outcome { Nothing, Woke, Full };
 
 Outcome Push(device::InputKind kind, int x = 0, int y = 0, int key = 0, unsigned modifiers = 0) {
   device::InputEvent input{kind, x, y, key, modifiers};
-  return device::PushInput(input) ? Outcome::Woke : Outcome::Full;
+  if (!device::PushInput(input)) return Outcome::Full;
+  PlayerInputPushed(input);
+  return Outcome::Woke;
+}
+
+// ---- The player's actions: keys the program never sees ----
+
+// Ctrl+Z undo, Ctrl+Shift+Z and Ctrl+Y redo, Ctrl+H hint, Ctrl+Enter solve;
+// false for any other chord (Alt held included).
+bool ActionKey(const SDL_Keysym& key, PlayerAction* action) {
+  const Uint16 mod = key.mod;
+  if (!(mod & KMOD_CTRL) || (mod & KMOD_ALT)) return false;
+  const bool shift = (mod & KMOD_SHIFT) != 0;
+  switch (key.sym) {
+    case SDLK_z: *action = shift ? PlayerAction::Redo : PlayerAction::Undo; return true;
+    case SDLK_y: *action = PlayerAction::Redo; return !shift;
+    case SDLK_h: *action = PlayerAction::Hint; return !shift;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: *action = PlayerAction::Solve; return !shift;
+    default: return false;
+  }
+}
+
+// The key of an action pressed last, whose release the program must not see
+// either.
+SDL_Keycode actionKeyDown = SDLK_UNKNOWN;
+
+// True when event was one of the action keys (taken here, whatever came of
+// it): an action that cannot be taken says why on stderr.
+bool TakeActionKey(const SDL_Event& event) {
+  if (event.type == SDL_KEYUP && actionKeyDown != SDLK_UNKNOWN && event.key.keysym.sym == actionKeyDown) {
+    actionKeyDown = SDLK_UNKNOWN;
+    return true;
+  }
+  PlayerAction action;
+  if (event.type != SDL_KEYDOWN || !ActionKey(event.key.keysym, &action)) return false;
+  actionKeyDown = event.key.keysym.sym;
+  if (event.key.repeat) return true;
+  const char* why = "";
+  if (!PerformPlayerAction(action, &why)) {
+    char line[512];
+    std::snprintf(line, sizeof line, "%s: %s: %s", hostnames::programName, PlayerActionWord(action), why);
+    PrintErrorLine(line);
+  }
+  return true;
 }
 
 // Moves within one device pixel are not moves on the device.
@@ -233,7 +279,9 @@ Outcome Handle(const SDL_Event& event) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       int key = VirtualKey(event.key.keysym.sym);
-      if (scripted || !key) return Outcome::Nothing;
+      if (scripted) return Outcome::Nothing;
+      if (TakeActionKey(event)) return Outcome::Woke;
+      if (!key) return Outcome::Nothing;
       return Push(event.type == SDL_KEYDOWN ? device::InputKind::KeyDown : device::InputKind::KeyUp, 0, 0, key,
                   Modifiers(event.key.keysym.mod));
     }
@@ -285,6 +333,10 @@ void Idle(void*) {
   }
   if (desktop.foregroundDirty) ApplyForeground();
   Present();
+  // A player action under way plays its drag whole, before the desktop's
+  // own input; between drags it waits for the player at most waitMs.
+  ActionStep action = PlayerActionsIdle(SDL_GetTicks());
+  if (action.pushed) return;
   if (desktop.held) {
     SDL_Event event = desktop.heldEvent;
     desktop.held = false;
@@ -301,7 +353,10 @@ void Idle(void*) {
   }
   for (;;) {
     SDL_Event event;
-    if (!SDL_WaitEvent(&event)) {
+    if (action.waitMs >= 0) {
+      // The action's time comes with or without input: back to its idle call.
+      if (!SDL_WaitEventTimeout(&event, action.waitMs)) return;
+    } else if (!SDL_WaitEvent(&event)) {
       Fail("waiting for desktop events failed", SDL_GetError());
       std::exit(1);
     }
@@ -378,6 +433,7 @@ int RunDesktop(const Options& options, const char* storageFolder, Script* script
     Fail(why, nullptr);
     return 1;
   }
+  CatchDisplayErrors();
   desktop = Desktop{};
   desktop.options = &options;
   desktop.script = script;

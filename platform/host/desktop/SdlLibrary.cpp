@@ -23,6 +23,7 @@
   X(void, SDL_FreeSurface, (SDL_Surface * surface), (surface))                                             \
   X(int, SDL_GetDisplayUsableBounds, (int displayIndex, SDL_Rect* rect), (displayIndex, rect))             \
   X(const char*, SDL_GetError, (void), ())                                                                 \
+  X(Uint32, SDL_GetTicks, (void), ())                                                                      \
   X(Uint32, SDL_GetWindowFlags, (SDL_Window * window), (window))                                           \
   X(void, SDL_GetWindowSize, (SDL_Window * window, int* w, int* h), (window, w, h))                        \
   X(SDL_Surface*, SDL_GetWindowSurface, (SDL_Window * window), (window))                                   \
@@ -42,7 +43,8 @@
   X(int, SDL_UpdateWindowSurface, (SDL_Window * window), (window))                                         \
   X(int, SDL_UpperBlit, (SDL_Surface * src, const SDL_Rect* srcRect, SDL_Surface* dst, SDL_Rect* dstRect), \
     (src, srcRect, dst, dstRect))                                                                          \
-  X(int, SDL_WaitEvent, (SDL_Event * event), (event))
+  X(int, SDL_WaitEvent, (SDL_Event * event), (event))                                                      \
+  X(int, SDL_WaitEventTimeout, (SDL_Event * event, int timeout), (event, timeout))
 
 namespace {
 

@@ -8,13 +8,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 #include "platform/Device.h"
 #include "platform/Entry.h"
 #include "platform/Resource.h"
 #include "platform/Window.h"
+#include "platform/host/actions/PlayerActions.h"
 #include "platform/host/cli/Output.h"
+#include "platform/host/names/HostNames.h"
 #include "platform/host/peer/PeerSocket.h"
+#include "platform/host/record/Recorder.h"
 #include "platform/host/script/ErrorLine.h"
 
 namespace host {
@@ -45,13 +49,31 @@ void ReportHelpRequests() {
   for (int i = 0; i < device::HelpRequestCount(); ++i) std::printf("help-viewer: %s\n", device::HelpRequest(i));
 }
 
+// Nobody watches a headless run: a player action's pauses pass at once on
+// this clock, which only the waits move on.
+unsigned long actionClockMs;
+
+// An action under way plays whole before the script's next command. While
+// it only waits (an answer being worked out in the background) the host
+// naps a moment, so that it does not spin.
+bool PlayAction() {
+  ActionStep step = PlayerActionsIdle(actionClockMs);
+  if (step.pushed) return true;
+  if (step.waitMs < 0) return false;
+  actionClockMs += static_cast<unsigned long>(step.waitMs);
+  timespec nap{0, 2'000'000};
+  nanosleep(&nap, nullptr);
+  return true;
+}
+
 void Idle(void*) {
   ServePeerRequests();
+  if (PlayAction()) return;
   if (runScript && RunScriptStep(runScript)) return;
   int status = 0;
   if (scriptEnded && scriptEnded(scriptEndedContext, &status)) return;
   if (status == 0) SaveScreenshot();
-  std::exit(status);
+  std::exit(StatusAfterRecording(status));
 }
 
 }  // namespace

@@ -29,16 +29,21 @@ char socketPath[sizeof(sockaddr_un{}.sun_path)];
 int listenFd = -1;
 ino_t listenInode = 0;
 
-// $XDG_RUNTIME_DIR, else a folder of our own in /tmp that nobody else can
-// enter (created 0700; refused if it is not ours or not private).
-bool RuntimeFolder(char* out, int capacity) {
-  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  if (runtime && runtime[0] == '/') {
+// The folders a socket may live in, in the order tried: $XDG_RUNTIME_DIR,
+// then a folder of our own in /tmp that nobody else can enter (created
+// 0700; refused if it is not ours or not private). The second serves when
+// the first is unset, or too long for a socket's name, or takes no files:
+// every device on a folder must find a socket, or two could share it.
+constexpr int RuntimeFolders = 2;
+
+bool RuntimeFolder(int which, char* out, int capacity) {
+  if (which == 0) {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (!runtime || runtime[0] != '/') return false;
     struct stat info;
-    if (stat(runtime, &info) == 0 && S_ISDIR(info.st_mode)) {
-      int n = std::snprintf(out, capacity, "%s", runtime);
-      return n > 0 && n < capacity;
-    }
+    if (stat(runtime, &info) != 0 || !S_ISDIR(info.st_mode)) return false;
+    int n = std::snprintf(out, capacity, "%s", runtime);
+    return n > 0 && n < capacity;
   }
   int n = std::snprintf(out, capacity, "/tmp/%s%u", hostnames::socketPrefix, static_cast<unsigned>(getuid()));
   if (n <= 0 || n >= capacity) return false;
@@ -49,10 +54,11 @@ bool RuntimeFolder(char* out, int capacity) {
 }
 
 // The socket of a folder is named after a hash of its real path, so every
-// spelling of the same folder meets at one socket.
-bool SocketPathFor(const char* storageFolder, char* out, int capacity) {
+// spelling of the same folder meets at one socket. False when the name
+// does not fit a socket's address.
+bool SocketPathFor(int which, const char* storageFolder, char* out, int capacity) {
   char folder[256];
-  if (!RuntimeFolder(folder, sizeof folder)) return false;
+  if (!RuntimeFolder(which, folder, sizeof folder)) return false;
   char real[PATH_MAX];
   const char* name = realpath(storageFolder, real) ? real : storageFolder;
   unsigned long long hash = 14695981039346656037ull;
@@ -209,11 +215,18 @@ static PeerRole Decide() {
 
 PeerRole ConnectPeers(const char* storageFolder) {
   if (listenFd >= 0) return PeerRole::First;
-  if (!SocketPathFor(storageFolder, socketPath, sizeof socketPath)) return PeerRole::Alone;
-  int lock = LockDecision();
-  PeerRole role = Decide();
-  UnlockDecision(lock);
-  return role;
+  // A folder in which the decision lock cannot be made takes no socket
+  // either (read-only, not ours): the next one is tried.
+  for (int which = 0; which < RuntimeFolders; ++which) {
+    if (!SocketPathFor(which, storageFolder, socketPath, sizeof socketPath)) continue;
+    int lock = LockDecision();
+    if (lock < 0) continue;
+    PeerRole role = Decide();
+    UnlockDecision(lock);
+    return role;
+  }
+  socketPath[0] = '\0';
+  return PeerRole::Alone;
 }
 
 int PeerListenDescriptor() { return listenFd; }

@@ -13,7 +13,9 @@ enum class PeerRole { Alone, First, Second };
 // device starts. Second: a running device of the same user owns the folder
 // (the link is installed). First: this host now owns the folder and serves
 // requests (see ServePeerRequests). Alone: no socket could be used (the run
-// goes on as a device of its own). Never fails the run.
+// goes on as a device of its own). Never fails the run. The socket lives in
+// $XDG_RUNTIME_DIR, or, when that is unset, too long for a socket's name or
+// takes no files, in a private folder of the user's in /tmp.
 PeerRole ConnectPeers(const char* storageFolder);
 
 // The listening socket's descriptor, for hosts that wait on it, or -1.

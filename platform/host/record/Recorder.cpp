@@ -1,6 +1,7 @@
 // Recorder.cpp: the --record file. Each line goes to the file with one write
 // as the device accepts its event, so a run that crashes keeps everything up
-// to its last input.
+// to its last input. The file never grows past what a script may hold, and
+// never ends in part of a line: a recording always replays.
 #include "platform/host/record/Recorder.h"
 
 #include <cerrno>
@@ -10,9 +11,11 @@
 #include <unistd.h>
 
 #include "platform/Window.h"
+#include "platform/host/actions/PlayerActions.h"
 #include "platform/host/names/HostNames.h"
 #include "platform/host/script/ErrorLine.h"
 #include "platform/host/script/KeyNames.h"
+#include "platform/host/script/Script.h"
 #include "platform/system/Clock.h"
 
 namespace host {
@@ -20,14 +23,17 @@ namespace host {
 namespace {
 
 int recordFile = -1;
+const char* recordPath = "";
+unsigned long recordedBytes = 0;  // whole lines in the file so far
+bool cut = false;
 
-// The whole line, retried when a signal interrupts it; false when the file
-// takes no more. A write that fails once the session runs (disk full) does
-// not stop the device: the session goes on unrecorded.
+// The whole line, retried when a signal interrupts it; false with errno set
+// when the file takes no more.
 bool WriteLine(const char* text, size_t length) {
   while (length > 0) {
     ssize_t written = write(recordFile, text, length);
     if (written < 0 && errno == EINTR) continue;
+    if (written == 0) errno = ENOSPC;
     if (written <= 0) return false;
     text += written;
     length -= static_cast<size_t>(written);
@@ -35,12 +41,51 @@ bool WriteLine(const char* text, size_t length) {
   return true;
 }
 
+void SayCut(const char* why) {
+  char message[8192];
+  std::snprintf(message, sizeof message, "%s: --record %s: %s; the game goes on unrecorded", hostnames::programName,
+                recordPath, why);
+  PrintErrorLine(message);
+  cut = true;
+}
+
+// A write that fails once the session runs (a full disk) does not stop the
+// device: it is said once, the part of a line written is taken back so the
+// file ends with a whole line, and the session goes on unrecorded.
+void Keep(const char* line, size_t length) {
+  if (recordedBytes + length > MaxScriptBytes) {
+    char why[128];
+    std::snprintf(why, sizeof why, "stopped at %lu bytes, the most a script may hold", recordedBytes);
+    SayCut(why);
+    return;
+  }
+  if (!WriteLine(line, length)) {
+    int error = errno;
+    if (ftruncate(recordFile, static_cast<off_t>(recordedBytes)) == 0)
+      lseek(recordFile, static_cast<off_t>(recordedBytes), SEEK_SET);
+    char why[256];
+    std::snprintf(why, sizeof why, "cannot write: %s", std::strerror(error));
+    SayCut(why);
+    return;
+  }
+  recordedBytes += length;
+}
+
 void Record(const device::InputEvent& event) {
+  // An action written as its word brings its own input when replayed.
+  if (cut || host::PushingActionInput()) return;
   char line[64];
   if (!RecordLine(event, line, static_cast<int>(sizeof line) - 1)) return;
   size_t length = std::strlen(line);
   line[length++] = '\n';
-  WriteLine(line, length);
+  Keep(line, length);
+}
+
+void RecordAction(PlayerAction action) {
+  if (cut) return;
+  char line[16];
+  int length = std::snprintf(line, sizeof line, "%s\n", PlayerActionWord(action));
+  Keep(line, static_cast<size_t>(length));
 }
 
 // The script's name of a key, or null when it has none.
@@ -90,7 +135,10 @@ bool StartRecording(const char* path) {
   char line[64];
   int length = std::snprintf(line, sizeof line, "# %s=%02u:%02u:%02u.%03u\n", hostnames::clockVariable, start.wHour,
                              start.wMinute, start.wSecond, start.wMilliseconds);
-  recordFile = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // Opened without waiting: a named pipe with no reader fails at once
+  // (ENXIO); the writes then wait as usual for a reader that is there.
+  recordFile = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0644);
+  if (recordFile >= 0) fcntl(recordFile, F_SETFL, fcntl(recordFile, F_GETFL) & ~O_NONBLOCK);
   if (recordFile < 0 || !WriteLine(line, static_cast<size_t>(length))) {
     char message[8192];
     std::snprintf(message, sizeof message, "%s: --record %s: cannot write: %s", hostnames::programName, path,
@@ -100,8 +148,15 @@ bool StartRecording(const char* path) {
     recordFile = -1;
     return false;
   }
+  recordPath = path;
+  recordedBytes = static_cast<unsigned long>(length);
   device::ObserveInput(Record);
+  ObservePlayerActions(RecordAction);
   return true;
 }
+
+bool RecordingCut() { return cut; }
+
+int StatusAfterRecording(int status) { return status == 0 && cut ? 1 : status; }
 
 }  // namespace host

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 
 #include "platform/Device.h"
@@ -22,21 +23,25 @@ namespace {
 constexpr long MoveMin = -32768, MoveMax = 32767;
 constexpr long DragStepsMax = 32767;
 
+// Lines and words are views of the script's text: reading a command as it
+// plays takes no storage of its own.
+using Text = std::string_view;
+
 // The words of one line, at most a few more than any command takes.
 constexpr int MaxWords = 8;
 struct Words {
   int count;
-  std::string word[MaxWords];
+  Text word[MaxWords];
 };
 
 // A word as quoted in a message: long ones are cut (at a character's start)
 // so that the message stays one short line.
-std::string Shown(const std::string& word) {
+std::string Shown(Text word) {
   constexpr size_t Most = 40;
-  if (word.size() <= Most) return word;
+  if (word.size() <= Most) return std::string(word);
   size_t cut = Most;
   while (cut > 0 && (static_cast<unsigned char>(word[cut]) & 0xC0) == 0x80) --cut;
-  return word.substr(0, cut) + "...";
+  return std::string(word.substr(0, cut)) + "...";
 }
 
 struct Parser {
@@ -44,7 +49,7 @@ struct Parser {
   int line;
   char* error;
   int errorCapacity;
-  Script* script;
+  char* text;  // MaxTextLength + 1 bytes for the command's caption or file name
 
   // The message is escaped as a whole: what it quotes from the script may
   // hold control characters or bytes that are not UTF-8.
@@ -64,7 +69,7 @@ struct Parser {
   // An optional minus sign and decimal digits, within lo..hi. The value
   // decides, not the number of digits: leading zeros are fine, and a value
   // past every range is out of range however many digits it has.
-  bool Number(const std::string& text, const char* what, long lo, long hi, int* value) {
+  bool Number(Text text, const char* what, long lo, long hi, int* value) {
     size_t first = text[0] == '-' ? 1 : 0;
     if (first == text.size() || text.find_first_not_of("0123456789", first) != std::string::npos)
       return Fail("%s \"%s\" is not a whole number", what, Shown(text).c_str());
@@ -77,36 +82,36 @@ struct Parser {
     return true;
   }
 
-  bool OnScreen(const std::string& x, const std::string& y, const char* nx, const char* ny, int* px, int* py) {
+  bool OnScreen(Text x, Text y, const char* nx, const char* ny, int* px, int* py) {
     return Number(x, nx, 0, DeviceScreenWidth - 1, px) && Number(y, ny, 0, DeviceScreenHeight - 1, py);
   }
-  bool InMoveRange(const std::string& x, const std::string& y, const char* nx, const char* ny, int* px, int* py) {
+  bool InMoveRange(Text x, Text y, const char* nx, const char* ny, int* px, int* py) {
     return Number(x, nx, MoveMin, MoveMax, px) && Number(y, ny, MoveMin, MoveMax, py);
   }
 
   bool Arguments(const Words& w, int least, int most, const char* usage) {
     int given = w.count - 1;
     if (given >= least && given <= most) return true;
-    return Fail("%s takes %s, got %d argument%s", w.word[0].c_str(), usage, given, given == 1 ? "" : "s");
+    return Fail("%s takes %s, got %d argument%s", Shown(w.word[0]).c_str(), usage, given, given == 1 ? "" : "s");
   }
 
-  bool Chord(const std::string& chord, Command* c) {
+  bool Chord(Text chord, Command* c) {
     size_t start = 0;
     c->modifiers = 0;
     for (;;) {
       size_t plus = chord.find('+', start);
       if (plus == std::string::npos) break;
-      std::string prefix = chord.substr(start, plus - start);
+      Text prefix = chord.substr(start, plus - start);
       unsigned bit = prefix == "ctrl" ? device::ModCtrl : prefix == "shift" ? device::ModShift
                      : prefix == "alt"  ? device::ModAlt : 0;
       if (bit == 0)
         return Fail("key chord \"%s\": unknown modifier \"%s\" (ctrl, shift, alt)", Shown(chord).c_str(),
                     Shown(prefix).c_str());
-      if (c->modifiers & bit) return Fail("key chord \"%s\": %s given twice", Shown(chord).c_str(), prefix.c_str());
+      if (c->modifiers & bit) return Fail("key chord \"%s\": %s given twice", Shown(chord).c_str(), Shown(prefix).c_str());
       c->modifiers |= bit;
       start = plus + 1;
     }
-    std::string key = chord.substr(start);
+    Text key = chord.substr(start);
     if (key.size() == 1 && key[0] >= 'a' && key[0] <= 'z') c->key = key[0] - 'a' + 'A';
     else if (key.size() == 1 && key[0] >= 'A' && key[0] <= 'Z') c->key = key[0];
     else if (key.size() == 1 && key[0] >= '0' && key[0] <= '9') c->key = key[0];
@@ -123,49 +128,45 @@ struct Parser {
     return true;
   }
 
-  // Copies a caption or file name into the script's texts for c.
-  bool KeepText(const std::string& text, Command* c) {
-    const int size = static_cast<int>(text.size()) + 1;
-    if (size > MaxTextBytes - script->textBytes)
-      return Fail("more than %d bytes of captions and file names in all", MaxTextBytes);
-    char* kept = script->texts + script->textBytes;
-    std::memcpy(kept, text.c_str(), size);
-    script->textBytes += size;
-    c->text = kept;
-    return true;
+  // Copies a caption or file name (of MaxTextLength bytes at most) into
+  // the command's text.
+  void KeepText(Text kept, Command* c) {
+    std::memcpy(text, kept.data(), kept.size());
+    text[kept.size()] = '\0';
+    c->text = text;
   }
 
   // `tap "CAPTION"`: the caption runs from the first quote to the next.
-  bool Caption(const std::string& rest, Command* c) {
+  bool Caption(Text rest, Command* c) {
     size_t close = rest.find('"', 1);
-    if (close == std::string::npos) return Fail("unterminated caption");
-    std::string caption = rest.substr(1, close - 1);
-    if (rest.find_first_not_of(" \t", close + 1) != std::string::npos)
+    if (close == Text::npos) return Fail("unterminated caption");
+    Text caption = rest.substr(1, close - 1);
+    if (rest.find_first_not_of(" \t", close + 1) != Text::npos)
       return Fail("unexpected text after the caption");
     if (caption.empty()) return Fail("empty caption");
     if (caption.size() > MaxTextLength) return Fail("caption longer than %d bytes", MaxTextLength);
-    if (!ValidUtf8(caption.c_str())) return Fail("caption is not valid UTF-8");
-    if (!KeepText(caption, c)) return false;
+    KeepText(caption, c);
+    if (!ValidUtf8(c->text)) return Fail("caption is not valid UTF-8");
     c->kind = CommandKind::TapCaption;
     return true;
   }
 
-  bool Line(const std::string& text, Command* c) {
+  bool Line(Text text, Command* c) {
     Words w{};
     size_t i = 0;
-    size_t afterCommand = std::string::npos;
+    size_t afterCommand = Text::npos;
     while (true) {
       i = text.find_first_not_of(" \t", i);
-      if (i == std::string::npos) break;
-      if (w.count == 1 && afterCommand == std::string::npos) afterCommand = i;
+      if (i == Text::npos) break;
+      if (w.count == 1 && afterCommand == Text::npos) afterCommand = i;
       size_t end = text.find_first_of(" \t", i);
-      if (end == std::string::npos) end = text.size();
+      if (end == Text::npos) end = text.size();
       if (w.count < MaxWords) w.word[w.count] = text.substr(i, end - i);
       ++w.count;
       i = end;
     }
     if (w.count > MaxWords) w.count = MaxWords;  // reported as too many arguments
-    const std::string& name = w.word[0];
+    Text name = w.word[0];
     *c = Command{};
     c->line = line;
     if (name == "down" || name == "move" || name == "up") {
@@ -178,7 +179,7 @@ struct Parser {
       return InMoveRange(w.word[1], w.word[2], "X", "Y", &c->x1, &c->y1);
     }
     if (name == "tap") {
-      if (afterCommand != std::string::npos && text[afterCommand] == '"') return Caption(text.substr(afterCommand), c);
+      if (afterCommand != Text::npos && text[afterCommand] == '"') return Caption(text.substr(afterCommand), c);
       if (!Arguments(w, 2, 2, "2 arguments (X Y) or a \"CAPTION\"")) return false;
       c->kind = CommandKind::Tap;
       return OnScreen(w.word[1], w.word[2], "X", "Y", &c->x1, &c->y1);
@@ -202,10 +203,17 @@ struct Parser {
                                                                                   : CommandKind::Close;
       return true;
     }
+    char actionWord[16] = "";
+    if (name.size() < sizeof actionWord) std::memcpy(actionWord, name.data(), name.size());
+    if (PlayerActionFromWord(actionWord, &c->action)) {
+      if (!Arguments(w, 0, 0, "no arguments")) return false;
+      c->kind = CommandKind::Action;
+      return true;
+    }
     if (name == "shot") {
       if (!Arguments(w, 1, 1, "1 argument (a file name)")) return false;
       if (w.word[1].size() > MaxTextLength) return Fail("file name longer than %d bytes", MaxTextLength);
-      if (!KeepText(w.word[1], c)) return false;
+      KeepText(w.word[1], c);
       c->kind = CommandKind::Shot;
       return true;
     }
@@ -219,30 +227,64 @@ int DragCoordinate(int from, int to, int i, int steps) {
   return from + static_cast<int>(static_cast<long long>(to - from) * i / steps);
 }
 
-bool ParseScript(const char* fileName, const char* text, Script* script, char* error, int errorCapacity) {
-  script->fileName = fileName;
-  script->count = 0;
-  script->next = 0;
-  script->substep = 0;
-  script->textBytes = 0;
-  Parser parser{fileName, 0, error, errorCapacity, script};
-  const char* p = text;
-  // A byte-order mark, which some editors write at the start of a file.
-  if (std::strncmp(p, "\xEF\xBB\xBF", 3) == 0) p += 3;
+namespace {
+
+// Reads lines from cursor up to the next command, parsed into c: 1, or 0
+// at the end of the text, or -1 with the parser's error set.
+int ParseNext(Parser* parser, ScriptCursor* cursor, Command* c) {
+  const char* p = cursor->at;
   while (*p) {
     const char* end = std::strchr(p, '\n');
     if (!end) end = p + std::strlen(p);
-    std::string line(p, end);
+    Text line(p, static_cast<size_t>(end - p));
     p = *end ? end + 1 : end;
-    ++parser.line;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    ++cursor->line;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     size_t first = line.find_first_not_of(" \t");
-    if (first == std::string::npos || line[first] == '#') continue;
-    if (script->count == MaxCommands) return parser.Fail("more than %d commands", MaxCommands);
-    if (!parser.Line(line, &script->commands[script->count])) return false;
+    if (first == Text::npos || line[first] == '#') continue;
+    cursor->at = p;
+    parser->line = cursor->line;
+    return parser->Line(line, c) ? 1 : -1;
+  }
+  cursor->at = p;
+  return 0;
+}
+
+}  // namespace
+
+ScriptCursor FirstLine(const Script& script) {
+  const char* p = script.text;
+  // A byte-order mark, which some editors write at the start of a file.
+  if (std::strncmp(p, "\xEF\xBB\xBF", 3) == 0) p += 3;
+  return ScriptCursor{p, 0};
+}
+
+bool ReadCommand(const Script& script, ScriptCursor* cursor, Command* command, char* text) {
+  // The script was checked whole: reading it again finds no error.
+  char error[8];
+  Parser parser{script.fileName, 0, error, sizeof error, text};
+  return ParseNext(&parser, cursor, command) == 1;
+}
+
+bool ParseScript(const char* fileName, const char* text, Script* script, char* error, int errorCapacity) {
+  script->fileName = fileName;
+  script->text = text;
+  script->count = 0;
+  script->next = 0;
+  script->substep = 0;
+  script->read = false;
+  script->cursor = FirstLine(*script);
+  Parser parser{fileName, 0, error, errorCapacity, script->currentText};
+  ScriptCursor cursor = script->cursor;
+  for (;;) {
+    int got = ParseNext(&parser, &cursor, &script->current);
+    if (got < 0) {
+      script->count = 0;
+      return false;
+    }
+    if (got == 0) return true;
     ++script->count;
   }
-  return true;
 }
 
 namespace {
@@ -266,17 +308,14 @@ bool LoadScript(const char* path, Script* script) {
     return false;
   }
   // Read no further than the limit: the file may never end (/dev/zero, a pipe).
-  std::string text;
-  static char buffer[64 * 1024];
-  size_t n;
-  bool tooLarge = false;
-  while (!tooLarge && (n = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-    text.append(buffer, n);
-    tooLarge = text.size() > MaxScriptBytes;
-  }
+  static char text[MaxScriptBytes + 2];
+  size_t size = 0, n;
+  while (size <= MaxScriptBytes && (n = std::fread(text + size, 1, MaxScriptBytes + 1 - size, file)) > 0) size += n;
+  bool tooLarge = size > MaxScriptBytes;
   bool failed = !tooLarge && std::ferror(file) != 0;
   int readError = errno;
   std::fclose(file);
+  text[size] = '\0';
   if (failed) {
     ReadError(path, (std::string("cannot read: ") + std::strerror(readError)).c_str());
     return false;
@@ -285,8 +324,9 @@ bool LoadScript(const char* path, Script* script) {
     ReadError(path, ("larger than " + std::to_string(MaxScriptBytes) + " bytes, the most a script may be").c_str());
     return false;
   }
-  size_t zero = text.find('\0');
-  if (zero != std::string::npos) {
+  const char* nul = static_cast<const char*>(std::memchr(text, '\0', size));
+  if (nul) {
+    const size_t zero = static_cast<size_t>(nul - text);
     int line = 1;
     for (size_t i = 0; i < zero; ++i) line += text[i] == '\n';
     char message[1024];
@@ -295,7 +335,7 @@ bool LoadScript(const char* path, Script* script) {
     return false;
   }
   char error[512];
-  if (!ParseScript(path, text.c_str(), script, error, sizeof error)) {
+  if (!ParseScript(path, text, script, error, sizeof error)) {
     std::fprintf(stderr, "%s\n", error);
     return false;
   }

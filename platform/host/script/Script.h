@@ -4,12 +4,15 @@
 //
 //   down X Y | move X Y | up X Y | tap X Y | drag X1 Y1 X2 Y2 [N]
 //   tap "CAPTION" | key CHORD | activate | deactivate | close | shot FILE
+//   undo | redo | hint | solve   (the player's actions, PlayerActions.h)
 //   # comment lines; blank lines skipped
 #pragma once
 
+#include "platform/host/actions/PlayerActions.h"
+
 namespace host {
 
-enum class CommandKind { Down, Move, Up, Tap, Drag, TapCaption, Key, Activate, Deactivate, Close, Shot };
+enum class CommandKind { Down, Move, Up, Tap, Drag, TapCaption, Key, Activate, Deactivate, Close, Shot, Action };
 
 struct Command {
   CommandKind kind;
@@ -19,32 +22,48 @@ struct Command {
   int key;           // virtual key of key CHORD
   unsigned modifiers;
   const char* text;  // caption (UTF-8) or shot file name, in the script's texts
+  PlayerAction action;
 };
 
-// A recorded session has a line for every stylus move, so a script may hold
-// as many commands as a file of MaxScriptBytes can reasonably carry; the
-// captions and file names, which only some commands have, share one store.
-constexpr int MaxCommands = 1 << 18;
+// A script is read twice: once whole, to check every line before anything
+// runs, and again one command at a time as it plays. So it holds only its
+// text and the command being played, and a script may have as many
+// commands as a file of MaxScriptBytes carries (a recorded session has a
+// line for every stylus move).
 constexpr int MaxTextLength = 255;
-constexpr int MaxTextBytes = 1 << 18;
 // The largest script file read; a larger one is refused unread.
 constexpr unsigned long MaxScriptBytes = 4ul << 20;
 
+// Where the next command of a script is read from.
+struct ScriptCursor {
+  const char* at;  // the start of the next line
+  int line;        // lines before it
+};
+
 struct Script {
   const char* fileName;
-  int count;
-  Command commands[MaxCommands];
-  char texts[MaxTextBytes];
-  int textBytes;
+  const char* text;  // the whole script, kept by whoever parsed it
+  int count;         // commands in all
   // Runner state.
-  int next;     // next command
-  int substep;  // step inside a tap or drag
+  int next;          // the command being played, or the next one
+  int substep;       // step inside a tap or drag
+  bool read;         // current holds command next
+  ScriptCursor cursor;  // the line after the last command read
+  Command current;
+  char currentText[MaxTextLength + 1];  // current.text points here
 };
 
 // Parses and checks the text of a script named fileName (for messages). On
 // error writes "FILE:LINE: what is wrong" (escaped) to error and returns
-// false.
+// false. The text is not copied: it must outlive the script's play.
 bool ParseScript(const char* fileName, const char* text, Script* script, char* error, int errorCapacity);
+
+// The commands of a checked script in order: the cursor of its first line,
+// then each command read from it into command (a caption or file name goes
+// to text, MaxTextLength + 1 bytes, which command->text points to); false
+// once none is left.
+ScriptCursor FirstLine(const Script& script);
+bool ReadCommand(const Script& script, ScriptCursor* cursor, Command* command, char* text);
 
 // The position of move i of 1..steps of a drag from (x1, y1) to (x2, y2),
 // truncated toward zero.
@@ -53,11 +72,15 @@ int DragCoordinate(int from, int to, int i, int steps);
 // Reads and checks path. A UTF-8 byte-order mark at its start is skipped.
 // On error prints "FILE:LINE: what is wrong" (or "FILE: cannot read ...",
 // or that it is larger than MaxScriptBytes) on stderr and returns false.
+// The text stays in the loader's one store: the script loaded last plays.
 bool LoadScript(const char* path, Script* script);
 
 // Plays the next step into the device (device::PushInput, device::FindCaption,
-// saving shots). Returns true when it pushed an input event, false when the
-// script has ended. A tap "CAPTION" that finds nothing prints
+// saving shots). Returns true when it pushed an input event or started a
+// player action, false when the script has ended. An action is performed
+// through PerformPlayerAction; the host's idle calls then play it whole
+// before the next step. One that cannot be taken prints
+// "FILE:LINE: undo: REASON" and the script goes on. A tap "CAPTION" that finds nothing prints
 // "FILE:LINE: no visible control \"CAPTION\"" and exits the process with 3;
 // a shot that cannot be written prints an error and exits with 1.
 bool RunScriptStep(Script* script);

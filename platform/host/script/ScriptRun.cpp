@@ -1,6 +1,7 @@
 // ScriptRun.cpp: plays a checked script into the device one input event at a
 // time; the host calls it each time the device is idle, so every event is
-// handled (paints included) before the next one arrives.
+// handled (paints included) before the next one arrives. Each command is
+// read again from the script's text as its turn comes.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +23,7 @@ void Push(device::InputKind kind, int x, int y, int key = 0, unsigned modifiers 
     std::fprintf(stderr, "script: the device's input ring is full\n");
     std::exit(1);
   }
+  PlayerInputPushed(event);
 }
 
 void Shot(const Script& script, const Command& c) {
@@ -51,12 +53,26 @@ void FindCaptionOrExit(const Script& script, Command* c) {
   c->y1 = centre.y;
 }
 
+// True when the action started; otherwise says why on stderr.
+bool Perform(const Script& script, const Command& c) {
+  const char* why = "";
+  if (PerformPlayerAction(c.action, &why)) return true;
+  char message[1024];
+  std::snprintf(message, sizeof message, "%s:%d: %s: %s", script.fileName, c.line, PlayerActionWord(c.action), why);
+  PrintErrorLine(message);
+  return false;
+}
+
 }  // namespace
 
 bool RunScriptStep(Script* script) {
   using device::InputKind;
   while (script->next < script->count) {
-    Command& c = script->commands[script->next];
+    if (!script->read) {
+      if (!ReadCommand(*script, &script->cursor, &script->current, script->currentText)) break;
+      script->read = true;
+    }
+    Command& c = script->current;
     int step = script->substep++;
     bool last = true;
     switch (c.kind) {
@@ -88,11 +104,19 @@ bool RunScriptStep(Script* script) {
         Shot(*script, c);
         ++script->next;
         script->substep = 0;
+        script->read = false;
         continue;  // no input: go on to the next command
+      case CommandKind::Action:
+        ++script->next;
+        script->substep = 0;
+        script->read = false;
+        if (Perform(*script, c)) return true;
+        continue;
     }
     if (last) {
       ++script->next;
       script->substep = 0;
+      script->read = false;
     }
     return true;
   }
@@ -104,12 +128,20 @@ bool ReportUnplayed(const Script& script) {
   // the program (the key down of ctrl+q, the release of "Yes").
   int first = script.next + (script.substep > 0 ? 1 : 0);
   if (first >= script.count) return false;
+  int line = script.current.line;
+  if (first > script.next || !script.read) {
+    ScriptCursor cursor = script.cursor;
+    Command unplayed;
+    char text[MaxTextLength + 1];
+    if (!ReadCommand(script, &cursor, &unplayed, text)) return false;
+    line = unplayed.line;
+  }
   char more[64] = "";
   int after = script.count - first - 1;
   if (after > 0) std::snprintf(more, sizeof more, " (nor the %d after it)", after);
   char message[1024];
   std::snprintf(message, sizeof message, "%s:%d: not played: the program had already ended%s", script.fileName,
-                script.commands[first].line, more);
+                line, more);
   PrintErrorLine(message);
   return true;
 }

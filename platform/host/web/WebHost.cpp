@@ -13,6 +13,7 @@
 #include "platform/Window.h"
 #include "platform/host/names/HostNames.h"
 #include "platform/host/web/WebClock.h"
+#include "platform/host/web/WebMain.h"
 #include "platform/host/web/WebPage.h"
 // The page posts input with its own copy of the kinds and modifier bits:
 // checked against the device's here (the header is made from host.js).
@@ -76,10 +77,12 @@ void ForegroundChanged(void*) {
 
 }  // namespace
 
-int main() {
-  if (const char* refusal = web::ClockRefusal()) {
+namespace web {
+
+int Main() {
+  if (const char* refusal = ClockRefusal()) {
     std::fprintf(stderr, "%s\n", refusal);
-    web::PageRefuseSetting("clock");  // Start again goes without it
+    PageRefuseSetting("clock");  // Start again goes without it
     return 2;
   }
   // Storage in memory (the module's own file system): the program's files
@@ -88,7 +91,7 @@ int main() {
   device::DeviceConfig config{};
   config.storageFolder = StorageFolder;
   config.helpFolder = "";
-  config.openHelpPage = web::PageOpenHelp;
+  config.openHelpPage = PageOpenHelp;
   config.host.idle = Idle;
   config.host.foregroundChanged = ForegroundChanged;
   char error[256];
@@ -105,3 +108,5 @@ int main() {
   // the code to the page itself.
   std::exit(code);
 }
+
+}  // namespace web

@@ -212,13 +212,18 @@ TEST_F(PeerSocket, WithoutARuntimeFolderTheSocketLivesInAPrivateTemporaryFolder)
   EXPECT_GE(SocketsIn(own), 1);
 }
 
-TEST_F(PeerSocket, UnusableSocketLeavesTheDeviceAlone) {
-  // A runtime folder so deep that no socket name fits in it.
-  std::string deep = runtime + "/" + std::string(100, 'd');
+TEST_F(PeerSocket, ARuntimeFolderThatTakesNoSocketGivesWayToThePrivateTemporaryOne) {
+  // One so deep that no socket name fits in it, and one that takes no files.
+  const std::string deep = runtime + "/" + std::string(100, 'd');
   ASSERT_EQ(mkdir(deep.c_str(), 0700), 0);
-  setenv("XDG_RUNTIME_DIR", deep.c_str(), 1);
-  EXPECT_EQ(host::ConnectPeers(folder.c_str()), host::PeerRole::Alone);
-  EXPECT_EQ(host::PeerListenDescriptor(), -1);
+  for (const std::string& unusable : {deep, std::string("/proc")}) {
+    SCOPED_TRACE(unusable);
+    setenv("XDG_RUNTIME_DIR", unusable.c_str(), 1);
+    StartFirst();
+    EXPECT_EQ(host::ConnectPeers(folder.c_str()), host::PeerRole::Second);
+    StopFirst();
+    EXPECT_EQ(EntriesIn(deep), "");
+  }
 }
 
 }  // namespace

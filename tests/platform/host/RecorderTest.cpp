@@ -44,11 +44,15 @@ TEST(Recorder, WritesEachInputAsTheScriptCommandThatReplaysIt) {
   char error[256] = "";
   ASSERT_TRUE(ParseScript("recorded", script.c_str(), &parsed, error, sizeof error)) << error;
   EXPECT_EQ(parsed.count, 12);
-  EXPECT_EQ(parsed.commands[3].key, 'A');
-  EXPECT_EQ(parsed.commands[3].modifiers, device::ModCtrl);
-  EXPECT_EQ(parsed.commands[4].modifiers, device::ModCtrl | device::ModShift | device::ModAlt);
-  EXPECT_EQ(parsed.commands[7].key, VK_LEFT);
-  EXPECT_EQ(parsed.commands[8].key, VK_BACK);
+  Command commands[12];
+  ScriptCursor cursor = FirstLine(parsed);
+  char text[MaxTextLength + 1];
+  for (Command& c : commands) ASSERT_TRUE(ReadCommand(parsed, &cursor, &c, text));
+  EXPECT_EQ(commands[3].key, 'A');
+  EXPECT_EQ(commands[3].modifiers, device::ModCtrl);
+  EXPECT_EQ(commands[4].modifiers, device::ModCtrl | device::ModShift | device::ModAlt);
+  EXPECT_EQ(commands[7].key, VK_LEFT);
+  EXPECT_EQ(commands[8].key, VK_BACK);
 }
 
 TEST(Recorder, LeavesOutWhatAReplayedChordBringsWithIt) {

@@ -3,7 +3,9 @@
 // mistake.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
+#include <deque>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -15,7 +17,19 @@
 namespace host {
 namespace {
 
-Script script;  // large: static storage, as in the host
+Script script;  // static storage, as in the host
+
+// The commands of a parsed script, read again as the runner reads them.
+std::vector<Command> Commands(const Script& parsed) {
+  static std::deque<std::array<char, MaxTextLength + 1>> texts;
+  texts.clear();
+  std::vector<Command> all;
+  ScriptCursor cursor = FirstLine(parsed);
+  Command c;
+  for (texts.emplace_back(); ReadCommand(parsed, &cursor, &c, texts.back().data()); texts.emplace_back())
+    all.push_back(c);
+  return all;
+}
 
 struct Good {
   const char* text;
@@ -45,7 +59,7 @@ TEST(ScriptReader, AcceptsEachCommandAtTheEdgesOfItsRange) {
     SCOPED_TRACE(c.text);
     ASSERT_TRUE(ParseScript("s", c.text, &script, error, sizeof error)) << error;
     ASSERT_EQ(script.count, 1);
-    const Command& got = script.commands[0];
+    const Command got = Commands(script).at(0);
     EXPECT_EQ(got.kind, c.kind);
     EXPECT_EQ(got.line, 1);
     EXPECT_EQ(got.x1, c.x1);
@@ -75,8 +89,8 @@ TEST(ScriptReader, TakesCaptionsAndShotNamesAsWritten) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     ASSERT_TRUE(ParseScript("s", c.text, &script, error, sizeof error)) << error;
-    EXPECT_EQ(script.commands[0].kind, c.kind);
-    EXPECT_STREQ(script.commands[0].text, c.value);
+    EXPECT_EQ(Commands(script).at(0).kind, c.kind);
+    EXPECT_STREQ(Commands(script).at(0).text, c.value);
   }
 }
 
@@ -102,9 +116,9 @@ TEST(ScriptReader, ReadsKeyChords) {
     SCOPED_TRACE(c.chord);
     std::string line = std::string("key ") + c.chord;
     ASSERT_TRUE(ParseScript("s", line.c_str(), &script, error, sizeof error)) << error;
-    EXPECT_EQ(script.commands[0].kind, CommandKind::Key);
-    EXPECT_EQ(script.commands[0].key, c.key);
-    EXPECT_EQ(script.commands[0].modifiers, c.modifiers);
+    EXPECT_EQ(Commands(script).at(0).kind, CommandKind::Key);
+    EXPECT_EQ(Commands(script).at(0).key, c.key);
+    EXPECT_EQ(Commands(script).at(0).modifiers, c.modifiers);
   }
 }
 
@@ -120,9 +134,9 @@ TEST(ScriptReader, SkipsCommentsAndBlankLinesButCountsThem) {
   char error[256] = "";
   ASSERT_TRUE(ParseScript("s", text, &script, error, sizeof error)) << error;
   ASSERT_EQ(script.count, 2);
-  EXPECT_EQ(script.commands[0].line, 5);
-  EXPECT_EQ(script.commands[1].line, 7);
-  EXPECT_EQ(script.commands[1].kind, CommandKind::Close);
+  EXPECT_EQ(Commands(script).at(0).line, 5);
+  EXPECT_EQ(Commands(script).at(1).line, 7);
+  EXPECT_EQ(Commands(script).at(1).kind, CommandKind::Close);
   EXPECT_EQ(script.next, 0);
   EXPECT_EQ(script.substep, 0);
 
@@ -196,8 +210,8 @@ TEST(ScriptReader, SkipsAByteOrderMarkAtTheStart) {
   char error[256] = "";
   ASSERT_TRUE(ParseScript("s", "\xEF\xBB\xBFtap 1 2\nclose", &script, error, sizeof error)) << error;
   ASSERT_EQ(script.count, 2);
-  EXPECT_EQ(script.commands[0].kind, CommandKind::Tap);
-  EXPECT_EQ(script.commands[1].line, 2);
+  EXPECT_EQ(Commands(script).at(0).kind, CommandKind::Tap);
+  EXPECT_EQ(Commands(script).at(1).line, 2);
 }
 
 TEST(ScriptReader, TakesLongLinesAndStrayBytesOnlyWhereTheyCanBe) {
@@ -226,38 +240,40 @@ TEST(ScriptReader, TakesLongLinesAndStrayBytesOnlyWhereTheyCanBe) {
   }
 }
 
-TEST(ScriptReader, HoldsALongRecordedSessionAndRefusesMoreCommandsThanItHolds) {
+TEST(ScriptReader, HoldsAsManyCommandsAsTheLargestFileCarries) {
   // A recording has a line for every stylus move: minutes of dragging are
-  // tens of thousands of lines, each with its coordinates intact.
+  // hundreds of thousands of lines, each with its coordinates intact.
   std::string text = "down 5 123\n";
-  for (int i = 0; i < 100000; ++i) text += "move " + std::to_string(i % 240) + " " + std::to_string(i % 320) + "\n";
+  for (int i = 0; i < 300000; ++i) text += "move " + std::to_string(i % 240) + " " + std::to_string(i % 320) + "\n";
   text += "up 9 9\nshot end.png\n";
   char error[256] = "";
   ASSERT_TRUE(ParseScript("f", text.c_str(), &script, error, sizeof error)) << error;
-  ASSERT_EQ(script.count, 100003);
-  EXPECT_EQ(script.commands[99999].x1, 99998 % 240);
-  EXPECT_EQ(script.commands[99999].y1, 99998 % 320);
-  EXPECT_STREQ(script.commands[100002].text, "end.png");
+  ASSERT_EQ(script.count, 300003);
+  const std::vector<Command> all = Commands(script);
+  ASSERT_EQ(all.size(), 300003u);
+  EXPECT_EQ(all[299999].x1, 299998 % 240);
+  EXPECT_EQ(all[299999].y1, 299998 % 320);
+  EXPECT_EQ(all[299999].line, 300000);
+  EXPECT_STREQ(all[300002].text, "end.png");
 
+  // The shortest commands fill a file of the most a script may be; long
+  // captions and file names are each the command's own.
   text.clear();
-  for (int i = 0; i <= MaxCommands; ++i) text += "close\n";
-  EXPECT_FALSE(ParseScript("f", text.c_str(), &script, error, sizeof error));
-  EXPECT_EQ(std::string(error), "f:" + std::to_string(MaxCommands + 1) + ": more than " +
-                                    std::to_string(MaxCommands) + " commands");
-}
-
-TEST(ScriptReader, CaptionsAndFileNamesShareOneBoundedStore) {
   const std::string name(MaxTextLength, 'n');
-  std::string text;
-  const int fit = MaxTextBytes / (MaxTextLength + 1);
-  for (int i = 0; i < fit; ++i) text += "shot " + name + "\n";
-  char error[256] = "";
+  for (int i = 0; i < 2000; ++i) text += "shot " + name + "\n";
+  while (text.size() + 6 <= MaxScriptBytes) text += "close\n";
   ASSERT_TRUE(ParseScript("f", text.c_str(), &script, error, sizeof error)) << error;
-  EXPECT_EQ(std::string(script.commands[fit - 1].text), name);
-  text += "tap \"ok\"\n";
-  EXPECT_FALSE(ParseScript("f", text.c_str(), &script, error, sizeof error));
-  EXPECT_EQ(std::string(error), "f:" + std::to_string(fit + 1) + ": more than " + std::to_string(MaxTextBytes) +
-                                    " bytes of captions and file names in all");
+  EXPECT_EQ(script.count, 2000 + static_cast<int>((MaxScriptBytes - 2000 * (name.size() + 6)) / 6));
+  ScriptCursor cursor = FirstLine(script);
+  Command c;
+  char kept[MaxTextLength + 1];
+  int read = 0;
+  for (; ReadCommand(script, &cursor, &c, kept); ++read) {
+    if (read < 2000) {
+      ASSERT_EQ(std::string(c.text), name) << read;
+    }
+  }
+  EXPECT_EQ(read, script.count);
 }
 
 TEST(ScriptReader, LoadsAFileOrSaysWhyItCannot) {

@@ -52,6 +52,29 @@ TEST_F(ComposeTest, RecomposesThePaintedPartAndNothingWhenNothingChanged) {
   EXPECT_EQ(device::Screen()[59 * DeviceScreenWidth + 45], LogBrushColour);
 }
 
+// Each paint fills the whole client area; only its invalid part is drawn.
+void PaintPart(HWND w, RECT part, COLORREF colour) {
+  InvalidateRect(w, &part, FALSE);
+  PAINTSTRUCT paint;
+  HDC hdc = BeginPaint(w, &paint);
+  FillPart(hdc, RECT{0, 0, 100, 80}, colour);
+  EndPaint(w, &paint);
+}
+
+TEST_F(ComposeTest, TwoPartialPaintsBeforeOneCompositionBothShow) {
+  HWND w = Make(WS_VISIBLE, 30, 40, 100, 80);
+  RunUntilIdle();
+  device::Compose();
+  PaintPart(w, RECT{10, 20, 30, 25}, Red);
+  PaintPart(w, RECT{50, 40, 70, 60}, Blue);  // to the right of and below the first
+  device::Compose();
+  ExpectRect(Damage(), 40, 60, 100, 100);
+  EXPECT_EQ(ScreenPixel(40, 60), Red);
+  EXPECT_EQ(ScreenPixel(59, 64), Red);
+  EXPECT_EQ(ScreenPixel(80, 80), Blue);
+  EXPECT_EQ(ScreenPixel(99, 99), Blue);
+}
+
 // Drawing done after a composition shows at the next one, whether the
 // context is still open then or was released in between.
 TEST_F(ComposeTest, DrawingThroughAContextOpenAcrossACompositionStillShows) {

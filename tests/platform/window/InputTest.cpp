@@ -45,6 +45,30 @@ TEST_F(InputTest, StylusGoesToTheTopmostWindowUnderItAndItsChildren) {
   }
 }
 
+TEST_F(InputTest, WithoutCaptureMovesOfAPressReachEachWindowUnderThem) {
+  HWND left = Make(WS_VISIBLE, 0, 0, 100, 100);
+  HWND right = Make(WS_VISIBLE, 120, 10, 100, 100);
+  ASSERT_EQ(GetCapture(), nullptr);
+  const struct {
+    int x, y;
+    HWND target;
+    int cx, cy;
+  } moves[] = {{50, 60, left, 50, 60}, {150, 70, right, 30, 60}, {20, 30, left, 20, 30}, {219, 109, right, 99, 99}};
+  Push(InputKind::StylusDown, 10, 10);
+  for (const auto& m : moves) Push(InputKind::StylusMove, m.x, m.y);
+  std::vector<MSG> got = Taken();
+  ASSERT_EQ(got.size(), 5u);
+  EXPECT_EQ(got[0].hwnd, left);
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(got[i + 1].message, static_cast<UINT>(WM_MOUSEMOVE));
+    EXPECT_EQ(got[i + 1].hwnd, moves[i].target);
+    EXPECT_EQ(GET_X_LPARAM(got[i + 1].lParam), moves[i].cx);
+    EXPECT_EQ(GET_Y_LPARAM(got[i + 1].lParam), moves[i].cy);
+    EXPECT_TRUE(got[i + 1].wParam & MK_LBUTTON);
+  }
+}
+
 TEST_F(InputTest, CaptureTakesMovesOutsideWithNegativeCoordinates) {
   HWND w = Make(WS_VISIBLE, 50, 60, 100, 100);
   Make(WS_VISIBLE, 0, 0, 40, 40);  // another window under the stylus

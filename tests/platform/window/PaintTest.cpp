@@ -37,6 +37,20 @@ TEST_F(PaintTest, RequestsMergeIntoTheirBoundingBox) {
   EXPECT_FALSE(GetUpdateRect(w, &r, FALSE));
 }
 
+TEST_F(PaintTest, MoveWindowAsksForARepaintOfTheNewClientAreaOnlyWhenTold) {
+  HWND w = Make(0, 10, 10, 50, 40);
+  ValidateRect(w, nullptr);
+  RECT r;
+  MoveWindow(w, 20, 20, 80, 60, FALSE);
+  EXPECT_FALSE(GetUpdateRect(w, &r, FALSE));
+  MoveWindow(w, 5, 5, 90, 70, TRUE);
+  ASSERT_TRUE(GetUpdateRect(w, &r, FALSE));
+  EXPECT_EQ(r.left, 0);
+  EXPECT_EQ(r.top, 0);
+  EXPECT_EQ(r.right, 90);
+  EXPECT_EQ(r.bottom, 70);
+}
+
 TEST_F(PaintTest, BeginPaintOutsidePaintDrawsOnlyTheInvalidArea) {
   HWND w = Make(WS_VISIBLE, 0, 0, 100, 100);
   RunUntilIdle();

@@ -34,6 +34,22 @@ TEST_F(QueueTest, PostedMessagesThenQuitThenPaint) {
   EXPECT_FALSE(PeekMessageW(&again, nullptr, 0, 0, PM_REMOVE));
 }
 
+TEST_F(QueueTest, PostingPastTheCapacityIsRefusedAndWhatWasTakenComesBackInOrder) {
+  HWND w = Make(0, 0, 0, 10, 10);
+  constexpr int Capacity = 256;
+  for (int i = 0; i < Capacity; ++i) ASSERT_TRUE(PostMessageW(w, WM_USER, 0, i)) << i;
+  EXPECT_FALSE(PostMessageW(w, WM_USER, 0, Capacity));
+  EXPECT_FALSE(PostMessageW(nullptr, WM_USER, 0, Capacity));
+  MSG msg;
+  for (int i = 0; i < Capacity; ++i) {
+    ASSERT_TRUE(PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) << i;
+    ASSERT_EQ(msg.lParam, i);
+  }
+  EXPECT_FALSE(PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE));
+  // Room again once taken.
+  EXPECT_TRUE(PostMessageW(w, WM_USER, 0, 1));
+}
+
 TEST_F(QueueTest, IdleComesOnlyWhenNothingIsPendingAndParentsPaintFirst) {
   HWND parent = Make(WS_VISIBLE, 0, 0, 100, 100);
   HWND child = Make(WS_CHILD | WS_VISIBLE, 10, 10, 20, 20, parent);

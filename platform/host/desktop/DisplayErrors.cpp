@@ -1,0 +1,60 @@
+// DisplayErrors.cpp: Xlib's error handlers, replaced through the library SDL
+// has already loaded (it is never loaded here). Xlib's own handlers print a
+// report of several lines and exit with 1; these say one line and exit with
+// 1 the same way, so the exit handlers clean up as they always do (the
+// peer socket, the device's files). Neither may call Xlib again.
+#include "platform/host/desktop/DisplayErrors.h"
+
+#include <X11/Xlib.h>
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/host/names/HostNames.h"
+#include "platform/host/script/ErrorLine.h"
+
+namespace host {
+namespace {
+
+void Say(const char* what) {
+  char line[256];
+  std::snprintf(line, sizeof line, "%s: %s", hostnames::programName, what);
+  PrintErrorLine(line);
+}
+
+// Every window the host has is its one desktop window: an error about a
+// window or its drawable means that window is gone.
+int OnError(Display*, XErrorEvent* error) {
+  if (error->error_code == BadWindow || error->error_code == BadDrawable) {
+    Say("the window was closed from outside");
+  } else {
+    char line[128];
+    std::snprintf(line, sizeof line, "the display refused a request (X error %u, request %u.%u)",
+                  static_cast<unsigned>(error->error_code), static_cast<unsigned>(error->request_code),
+                  static_cast<unsigned>(error->minor_code));
+    Say(line);
+  }
+  std::exit(1);
+}
+
+int OnConnectionLost(Display*) {
+  Say("the connection to the display was lost");
+  std::exit(1);
+}
+
+}  // namespace
+
+void CatchDisplayErrors() {
+  void* x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+  if (!x11) return;
+  using ErrorSetter = XErrorHandler (*)(XErrorHandler);
+  using ConnectionSetter = XIOErrorHandler (*)(XIOErrorHandler);
+  auto setError = reinterpret_cast<ErrorSetter>(dlsym(x11, "XSetErrorHandler"));
+  auto setConnection = reinterpret_cast<ConnectionSetter>(dlsym(x11, "XSetIOErrorHandler"));
+  if (setError) setError(OnError);
+  if (setConnection) setConnection(OnConnectionLost);
+  dlclose(x11);
+}
+
+}  // namespace host
