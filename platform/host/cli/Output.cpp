@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <stdio_ext.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,11 +27,14 @@ void CloseOutput() {
   // report what the flush did not (NFS).
   int error = outputError;
   bool failed = std::ferror(stdout) != 0;
+  bool pending = __fpending(stdout) != 0;
   if (std::fflush(stdout) != 0) {
     if (!error) error = errno;
     failed = true;
   }
-  if (std::fclose(stdout) != 0) {
+  // A run started with stdout closed (>&-) that wrote nothing has lost
+  // nothing: only then is the close's EBADF no failure.
+  if (std::fclose(stdout) != 0 && (failed || pending || errno != EBADF)) {
     if (!failed) error = errno;
     failed = true;
   }

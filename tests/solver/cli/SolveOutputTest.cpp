@@ -59,6 +59,10 @@ TEST_F(SolveOutput, OutputThatCannotBeWrittenIsOneLineAndStatus1) {
     EXPECT_EQ(run.err.rfind(c.line, 0), 0u) << run.err;
     EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
   }
+  // Started with stdout closed, a run that writes nothing there has lost nothing.
+  e2e::RunResult quiet = Redirected(kelvor, {"--headless"}, ">&-");
+  EXPECT_EQ(quiet.exitStatus, 0);
+  EXPECT_EQ(quiet.err, "");
 }
 
 TEST_F(SolveOutput, AnAnswerThatDoesNotFitLeavesTheScriptAsItWas) {
