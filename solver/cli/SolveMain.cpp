@@ -56,7 +56,7 @@ int SolveScript(const solvecli::CommandLine& line, const solver::SolveOptions& o
 }  // namespace
 
 int main(int argc, char** argv) {
-  cli::SetToolName(solvecli::ToolName);
+  host::SetToolName(solvecli::ToolName);
   cli::CheckOutputAtExit();
   // A replayed script may take moves back and make them again, as the game does.
   moves::InstallMoveLayer();

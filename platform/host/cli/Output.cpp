@@ -12,14 +12,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/host/names/HostNames.h"
 #include "platform/host/script/ErrorLine.h"
 
 namespace cli {
 
 namespace {
 
-const char* toolName = nullptr;
 int outputError = 0;  // the first failed flush's errno
 
 void CloseOutput() {
@@ -47,12 +45,9 @@ void CloseOutput() {
 
 }  // namespace
 
-void SetToolName(const char* name) { toolName = name; }
-const char* ToolName() { return toolName ? toolName : hostnames::programName; }
-
 void Say(const char* format, ...) {
   static char line[8192];
-  int used = std::snprintf(line, sizeof line, "%s: ", ToolName());
+  int used = std::snprintf(line, sizeof line, "%s: ", host::ToolName());
   va_list args;
   va_start(args, format);
   if (used >= 0 && used < static_cast<int>(sizeof line)) std::vsnprintf(line + used, sizeof line - used, format, args);

@@ -111,7 +111,7 @@ TEST_F(SolveOutput, WhatIsOpenOnASolvedDrumIsClosedFirst) {
 TEST_F(SolveOutput, TheClockNoteComesOnlyOnceTheRunHasStarted) {
   e2e::RunResult missing = Unclocked({"--script", "missing.script"});
   EXPECT_EQ(missing.exitStatus, 2);
-  EXPECT_EQ(missing.err, "missing.script: cannot read: No such file or directory\n");
+  EXPECT_EQ(missing.err, "kelvor-solve: missing.script: cannot read: No such file or directory\n");
   const std::string path = Script("key ctrl+a\n");
   e2e::RunResult played = Unclocked({"--script", path});
   EXPECT_EQ(played.exitStatus, 0) << played.err;
