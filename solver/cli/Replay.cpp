@@ -24,6 +24,7 @@
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/host/script/ErrorLine.h"
 #include "platform/host/script/Script.h"
+#include "platform/host/script/ScriptRoom.h"
 #include "puzzle/PuzzleGame.h"
 #include "shell/ShellState.h"
 #include "solver/cli/Answer.h"
@@ -256,6 +257,12 @@ bool Replay::WriteScript() {
   }
   if (stillDrag) add("# solved, but the last shuffle left the background green: a drag that moves nothing");
   for (int i = 0; i < drags; ++i) add(dragLines[i]);
+  // Appended to a script that is near the most a script may be, the lines
+  // would leave a file that no longer plays: nothing is written then.
+  unsigned long size = 0;
+  if (!host::ScriptFileHasRoom(out, static_cast<unsigned long>(used), &size))
+    return Fail(OutputFailed, "the answer would make the script %lu bytes long, more than the %lu a script may be: "
+                              "nothing written", size, host::MaxScriptBytes);
   return Finish(WriteAnswer(out, text, used) ? 0 : OutputFailed);
 }
 

@@ -16,6 +16,39 @@
 
 namespace {
 
+// The solver's notices on stderr. A build's progress is one line redrawn
+// in place on a terminal, and a line at each step when --progress asks for
+// it elsewhere.
+struct NoticePrinter {
+  bool terminal = false;
+  bool drawn = false;  // a progress line is on the screen, unfinished
+};
+
+void EndProgress(NoticePrinter* p) {
+  if (p->drawn) std::fputc('\n', stderr);
+  p->drawn = false;
+}
+
+void NoticeLine(void* context, const char* text) {
+  auto* p = static_cast<NoticePrinter*>(context);
+  EndProgress(p);
+  std::fprintf(stderr, "kelvor-solve: %s\n", text);
+}
+
+void NoticeProgress(void* context, const char* text, bool done) {
+  auto* p = static_cast<NoticePrinter*>(context);
+  if (!p->terminal) {
+    if (text[0]) std::fprintf(stderr, "kelvor-solve: %s\n", text);
+    return;
+  }
+  if (text[0]) {
+    std::fprintf(stderr, "\rkelvor-solve: %s\033[K", text);
+    p->drawn = true;
+  }
+  if (done) EndProgress(p);
+  std::fflush(stderr);
+}
+
 int SolveLayout(const solvecli::CommandLine& line, const solver::SolveOptions& options) {
   solver::Position start{};
   char error[256];
@@ -68,8 +101,15 @@ int main(int argc, char** argv) {
     case solvecli::ParseResult::Error: host::PrintErrorLine(error); return solvecli::BadInput;
     case solvecli::ParseResult::Run: break;
   }
+  static NoticePrinter printer;
+  printer.terminal = isatty(STDERR_FILENO) == 1;
+  static solver::Notices notices;
+  notices.context = &printer;
+  notices.line = NoticeLine;
+  if (printer.terminal || line.progress) notices.progress = NoticeProgress;
   solver::SolveOptions options;
   options.progress = line.progress;
+  options.notices = &notices;
   switch (line.task) {
     case solvecli::Task::Layout: return SolveLayout(line, options);
     case solvecli::Task::Script: return SolveScript(line, options);

@@ -3,6 +3,7 @@
 // status 1, an answer is written whole or not at all, whatever is open on a
 // solved drum is closed by an --as-script answer, messages come escaped and
 // the clock's note only once the run has started.
+#include "platform/host/script/Script.h"
 #include "tests/solver/cli/SolveRun.h"
 
 namespace solvertest {
@@ -77,6 +78,34 @@ TEST_F(SolveOutput, AnAnswerThatDoesNotFitLeavesTheScriptAsItWas) {
   std::string after;
   ASSERT_TRUE(e2e::ReadFile(path, &after));
   EXPECT_EQ(after, session);
+}
+
+// A script near the most a script may be: an answer that would take it past
+// that is refused whole; one that just fits is written and the script plays.
+TEST_F(SolveOutput, AnAnswerIsNotAppendedPastTheMostAScriptMayBe) {
+  const std::string answer = "# 0 moves\n# first close the dialog\ntap \"ok\"\n";
+  for (bool fits : {false, true}) {
+    SCOPED_TRACE(fits ? "fits" : "one byte too many");
+    std::string session = "key ctrl+a\n";
+    const size_t total = host::MaxScriptBytes - answer.size() + (fits ? 0 : 1);
+    session += "#" + std::string(total - session.size() - 2, '-') + "\n";
+    const std::string path = Script(session, "session.script");
+    e2e::RunResult run = Redirected(SolvePath(), {"--script", path, "--as-script"}, ">>'" + path + "'");
+    std::string after;
+    ASSERT_TRUE(e2e::ReadFile(path, &after));
+    if (!fits) {
+      EXPECT_EQ(run.exitStatus, 1);
+      EXPECT_EQ(run.err, "kelvor-solve: the answer would make the script 4194305 bytes long, more than the 4194304 a "
+                         "script may be: nothing written\n");
+      EXPECT_EQ(after, session);
+      continue;
+    }
+    EXPECT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_EQ(after, session + answer);
+    e2e::RunSpec replay = e2e::Spec({"--headless", "--script", path}, {std::string("KELVOR_CLOCK=") + Clock});
+    replay.workingFolder = folder;
+    EXPECT_EQ(e2e::RunProcess(e2e::KelvorPath(), replay).exitStatus, 0);
+  }
 }
 
 // A solved drum needs no drag, but what is open is still closed first, so
