@@ -449,6 +449,7 @@ int RunDesktop(const Options& options, const char* storageFolder, Script* script
   if (device::Start(config, error, sizeof error)) {
     static WCHAR commandLine[1] = {0};
     code = WinMain(InstanceOf(moduleResources), nullptr, commandLine, SW_SHOW);
+    ForgiveDisplayErrors();
     session::NoteEnd(code);
     if (desktop.script && ReportUnplayed(*desktop.script)) code = NotPlayedStatus;
   } else {

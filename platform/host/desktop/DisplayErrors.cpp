@@ -17,6 +17,8 @@
 namespace host {
 namespace {
 
+bool forgiven = false;
+
 void Say(const char* what) {
   char line[256];
   std::snprintf(line, sizeof line, "%s: %s", hostnames::programName, what);
@@ -26,6 +28,7 @@ void Say(const char* what) {
 // Every window the host has is its one desktop window: an error about a
 // window or its drawable means that window is gone.
 int OnError(Display*, XErrorEvent* error) {
+  if (forgiven) return 0;
   if (error->error_code == BadWindow || error->error_code == BadDrawable) {
     Say("the window was closed from outside");
   } else {
@@ -56,5 +59,7 @@ void CatchDisplayErrors() {
   if (setConnection) setConnection(OnConnectionLost);
   dlclose(x11);
 }
+
+void ForgiveDisplayErrors() { forgiven = true; }
 
 }  // namespace host

@@ -7,4 +7,10 @@ namespace host {
 // Called once SDL has opened the display: takes over Xlib's error handlers
 // when SDL talks to an X server (does nothing otherwise).
 void CatchDisplayErrors();
+
+// Called once the program has ended, before the window is taken down: from
+// then on an error the display reports (a request about the window made while
+// the program closed, delivered late) is let pass, so the program's own exit
+// status stands. A lost connection still ends the run at once.
+void ForgiveDisplayErrors();
 }  // namespace host
