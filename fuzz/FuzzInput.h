@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "platform/Resource.h"
 
@@ -34,6 +36,29 @@ struct Input {
     return run;
   }
   const std::uint8_t* Rest(std::size_t* taken) { return Take(size - at, taken); }
+};
+
+// A command line made of the input: the NUL bytes separate the arguments,
+// which follow the tool's name in argv.
+struct CommandLine {
+  std::vector<std::string> words;
+  std::vector<char*> argv;
+
+  CommandLine(const char* tool, const std::uint8_t* data, std::size_t size) : words{tool} {
+    std::string word;
+    for (std::size_t i = 0; i < size; ++i) {
+      if (data[i] == 0) {
+        words.push_back(word);
+        word.clear();
+      } else {
+        word += static_cast<char>(data[i]);
+      }
+    }
+    if (size > 0) words.push_back(word);
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+  }
+  int Count() const { return static_cast<int>(words.size()); }
 };
 
 // A resource module over runs of the input, at most Capacity entries.

@@ -28,8 +28,10 @@ using host::PlayerAction;
 
 // Solve plays a drag about this often, so the player sees each move.
 constexpr unsigned long SolvePaceMs = 300;
-// How often an answer being worked out is looked for.
-constexpr int AnswerPollMs = 10;
+// How often an answer being worked out is looked for: often enough that the
+// drag follows at once, seldom enough that a host presenting at each idle
+// call does little while it waits.
+constexpr int AnswerPollMs = 50;
 // An answer that takes longer than this gets a line saying so.
 constexpr unsigned long SlowAnswerMs = 1500;
 
@@ -349,10 +351,13 @@ bool Perform(PlayerAction kind, const char** why) {
     *why = action.kind == PlayerAction::Solve ? "stopped the solution being played" : "another action is under way";
     return false;
   }
-  // Input the program has not handled yet is looked at when the action
-  // begins, at the next idle call; the same checks are made again then.
-  if (!InputPending()) Look();
-  if (!CanBegin(kind, why)) return false;
+  // With input the program has not handled yet (a host that hands over
+  // several events at once) the state seen now is stale: the action is
+  // checked when it begins, at the next idle call, and reports why not then.
+  if (!InputPending()) {
+    Look();
+    if (!CanBegin(kind, why)) return false;
+  }
   action = Action{};
   action.active = true;
   action.kind = kind;
@@ -360,9 +365,27 @@ bool Perform(PlayerAction kind, const char** why) {
   return true;
 }
 
+// Input that stops an action under way: the stylus and a key pressed. Not a
+// key let go or a lone Shift, Ctrl or Alt (the player lets go of the chord
+// that asked for the action), nor the window's focus coming or going.
+bool StopsAnAction(const device::InputEvent& event) {
+  switch (event.kind) {
+    case device::InputKind::StylusDown:
+    case device::InputKind::StylusMove:
+    case device::InputKind::StylusUp:
+    case device::InputKind::Close: return true;
+    case device::InputKind::KeyDown:
+      return event.key != VK_CONTROL && event.key != VK_SHIFT && event.key != VK_MENU;
+    case device::InputKind::KeyUp:
+    case device::InputKind::Activate:
+    case device::InputKind::Deactivate: return false;
+  }
+  return true;
+}
+
 void PlayerInput(const device::InputEvent& event) {
   WatchInput(event);
-  if (action.active) action.stop = true;
+  if (action.active && StopsAnAction(event)) action.stop = true;
 }
 
 const host::PlayerActionLayer layer{Available, Perform, Idle, PlayerInput};

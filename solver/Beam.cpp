@@ -48,7 +48,7 @@ bool SearchBeam(const Tables& t, const Code& start, int width, Solution* out) {
   for (int step = 0; step < MaxSolution; ++step) {
     const std::vector<Node>& beam = beams.back();
     for (int i = 0; i < static_cast<int>(beam.size()); ++i) {
-      const int d = perimeter.Distance(CanonicalNumber(beam[i].code));
+      const int d = perimeter.DistanceOf(beam[i].code);
       if (d < 0 || beam[i].g + d > MaxSolution) continue;
       // Collect the way back through the beams, then walk down.
       std::vector<const Node*> chain;
@@ -88,7 +88,7 @@ bool SearchBeam(const Tables& t, const Code& start, int width, Solution* out) {
     // ends the beam at the next step, so give those the front.
     for (Node& c : children)
       if (PairBound(*t.pairs, c.code) <= perimeter.depth) {
-        const int d = perimeter.Distance(CanonicalNumber(c.code));
+        const int d = perimeter.DistanceOf(c.code);
         if (d >= 0) c.score = -1000 + c.g + d;
       }
     std::sort(children.begin(), children.end(), [](const Node& a, const Node& b) { return a.score < b.score; });

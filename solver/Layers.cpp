@@ -7,15 +7,21 @@
 
 #include <algorithm>
 #include <queue>
-#include <thread>
-
 #include "solver/Canonical.h"
+#include "solver/Symmetry.h"
+#include "solver/Threads.h"
 
 namespace solver {
 
 namespace {
 
-Layer NextLayer(const Layer& previous, const Layer& current, int threads) {
+std::uint64_t NumberOf(const Code& c, Folding folding) {
+  return folding == Folding::Renamings ? CanonicalNumber(c) : SymmetricNumber(c);
+}
+
+// The mirror and the flip map moves to moves, so the neighbours of one
+// member of a class are, class by class, those of every member.
+Layer NextLayer(const Layer& previous, const Layer& current, int threads, Folding folding) {
   std::vector<Layer> runs(threads);
   auto work = [&](int t) {
     Layer& out = runs[t];
@@ -23,7 +29,7 @@ Layer NextLayer(const Layer& previous, const Layer& current, int threads) {
     out.reserve((to - from) * MoveCount);
     for (std::size_t i = from; i < to; ++i) {
       const Code c = FromCanonicalNumber(current[i]);
-      for (int m = 0; m < MoveCount; ++m) out.push_back(CanonicalNumber(ApplyMove(c, static_cast<Move>(m))));
+      for (int m = 0; m < MoveCount; ++m) out.push_back(NumberOf(ApplyMove(c, static_cast<Move>(m)), folding));
     }
     std::sort(out.begin(), out.end());
     out.erase(std::unique(out.begin(), out.end()), out.end());
@@ -34,10 +40,7 @@ Layer NextLayer(const Layer& previous, const Layer& current, int threads) {
     out.erase(std::remove_if(out.begin(), out.end(), known), out.end());
     out.shrink_to_fit();
   };
-  std::vector<std::thread> pool;
-  for (int t = 1; t < threads; ++t) pool.emplace_back(work, t);
-  work(0);
-  for (auto& p : pool) p.join();
+  RunThreads(threads, work);
 
   // Merge the sorted runs, dropping what two threads both found.
   std::size_t total = 0;
@@ -61,7 +64,7 @@ Layer NextLayer(const Layer& previous, const Layer& current, int threads) {
 
 }  // namespace
 
-void BreadthFirst(int maxDepth, std::uint64_t memoryBudget, int threads,
+void BreadthFirst(int maxDepth, std::uint64_t memoryBudget, int threads, Folding folding,
                  const std::function<void(int depth, const Layer& layer)>& onLayer) {
   if (threads < 1) threads = 1;
   // One solved position each way up; renaming the colours gives the rest.
@@ -70,9 +73,10 @@ void BreadthFirst(int maxDepth, std::uint64_t memoryBudget, int threads,
     Code solved{};
     solved.raised = raised;
     for (int k = 0; k < ColourCount; ++k) solved.colour[k] = ColumnRingCells(raised, k);
-    current.push_back(CanonicalNumber(solved));
+    current.push_back(NumberOf(solved, folding));
   }
   std::sort(current.begin(), current.end());
+  current.erase(std::unique(current.begin(), current.end()), current.end());
   onLayer(0, current);
   int depth = 0;
   while (depth < maxDepth && !current.empty()) {
@@ -80,7 +84,7 @@ void BreadthFirst(int maxDepth, std::uint64_t memoryBudget, int threads,
     // duplicates go, then the merged layer beside it.
     const std::uint64_t need = 8 * (previous.size() + current.size() * 9);
     if (need > memoryBudget) break;
-    Layer next = NextLayer(previous, current, threads);
+    Layer next = NextLayer(previous, current, threads, folding);
     previous.swap(current);
     current.swap(next);
     ++depth;

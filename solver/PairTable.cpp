@@ -6,8 +6,9 @@
 #include "solver/PairTable.h"
 
 #include <atomic>
-#include <thread>
 #include <utility>
+
+#include "solver/Threads.h"
 
 namespace solver {
 
@@ -57,7 +58,7 @@ std::uint64_t Neighbour(const MoveImage& im, std::uint32_t second) {
 }
 
 struct Build {
-  std::vector<std::uint8_t> dist;
+  TableVector<std::uint8_t> dist;
   std::uint32_t secondSets[FourOf19];
 
   // One layer: entries at depth give depth + 1 to unknown neighbours (push),
@@ -100,15 +101,26 @@ struct Build {
       }
       found += mine;
     };
-    std::vector<std::thread> pool;
-    for (int t = 1; t < threads; ++t) pool.emplace_back(work);
-    work();
-    for (auto& t : pool) t.join();
+    RunThreads(threads, [&](int) { work(); });
     return found;
   }
 };
 
 }  // namespace
+
+int PairCheckLimit(const PairTable& t) {
+  constexpr std::uint64_t Samples = 8192;
+  int over[256] = {};  // sampled entries of each value
+  for (std::uint64_t k = 0; k < Samples; ++k) ++over[t.At(k * (PairEntries / Samples))];
+  // From the deepest value down: the first room below which one entry in a
+  // hundred lies above.
+  int above = 0;
+  for (int room = t.deepest - 1; room >= 0; --room) {
+    above += over[room + 1];
+    if (above * 100 >= static_cast<int>(Samples)) return room;
+  }
+  return 0;
+}
 
 bool BuildPairTable(PairTable* table, int threads) {
   if (threads < 1) threads = 1;
@@ -136,7 +148,7 @@ bool BuildPairTable(PairTable* table, int threads) {
   // The moves reach every colouring of the drum, so every entry is reached;
   // an unknown one left over would mean broken move tables.
   table->deepest = depth;
-  table->moves = std::move(b.dist);
+  table->moves.Own(std::move(b.dist));
   return known == PairEntries;
 }
 

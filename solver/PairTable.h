@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "solver/Cells.h"
+#include "solver/HugePages.h"
 #include "solver/Subsets.h"
+#include "solver/TableMemory.h"
 
 namespace solver {
 
@@ -32,7 +34,7 @@ inline std::uint64_t PairIndex(bool raised, std::uint32_t first, std::uint32_t s
 struct PairTable {
   // One byte an entry: the values reach 21, beyond a nibble, and most
   // entries lie above 15, where a clamped nibble would weaken the bound.
-  std::vector<std::uint8_t> moves;
+  TableMemory<std::uint8_t> moves;
   int deepest = 0;  // largest entry
 
   int At(std::uint64_t index) const { return moves[index]; }
@@ -42,6 +44,11 @@ struct PairTable {
 // Breadth-first from the goal entries over the five moves, on the given
 // number of threads. false when some entry was not reached.
 bool BuildPairTable(PairTable* table, int threads);
+
+// The largest room at which checking a position's pair values against it is
+// worth ten lookups: at least one entry in a hundred is over it, judged from
+// a sample of the table (its values thin out fast near the deepest).
+int PairCheckLimit(const PairTable& t);
 
 // Hands each of the ten pair values of c to visit, the rows' bases worked
 // out once a first colour; stops when visit returns false, and returns false

@@ -10,10 +10,10 @@
 #include <chrono>
 #include <cstdio>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 #include "solver/Stretches.h"
+#include "solver/Threads.h"
 
 namespace solver {
 
@@ -30,6 +30,7 @@ struct Task {
 // One thread's depth-first search below a task, under the shared bound.
 struct Worker {
   const Tables& tables;
+  int pairLimit;
   int bound;
   const std::atomic<bool>& stop;
   std::uint64_t nodes = 0;
@@ -39,15 +40,16 @@ struct Worker {
   // Room within the perimeter's depth: only a perimeter position, at most
   // room from solved, can; its number is looked up (exact then holds its
   // distance). More room: the pair values are checked one by one, stopping
-  // at the first that is over; none is over once room reaches the table's
-  // deepest value.
+  // at the first that is over, while room is at most pairLimit; with more,
+  // a value over room is so rare that the ten lookups cost more than the
+  // few subtrees they would cut.
   bool Fits(const Code& d, int room, std::uint64_t number, int* exact) const {
     *exact = -1;
     if (room <= tables.perimeter->depth) {
       *exact = tables.perimeter->Distance(number);
       return *exact >= 0 && *exact <= room;
     }
-    if (room >= tables.pairs->deepest) return true;
+    if (room > pairLimit) return true;
     return ForEachPairValue(*tables.pairs, d, [room](int v) { return v <= room; });
   }
 
@@ -84,7 +86,7 @@ struct Worker {
     if (last != AfterSlide && g + 1 <= bound) children[count++] = {Slid(c), 1, -1, 0};
     for (int i = 0; i < count; ++i)
       if (bound - g - children[i].cost <= depth) {
-        children[i].number = CanonicalNumber(children[i].code);
+        children[i].number = SymmetricNumber(children[i].code);
         tables.perimeter->Prefetch(children[i].number);
       }
     for (int i = 0; i < count; ++i) {
@@ -105,7 +107,7 @@ struct Worker {
 // one inside the perimeter is a task of its own, since its way down is known.
 void Split(const Perimeter& perimeter, const Code& c, int g, Last last, const Solution& path, int levels,
            std::vector<Task>* out) {
-  if (levels == 0 || (g > 0 && perimeter.Distance(CanonicalNumber(c)) >= 0)) {
+  if (levels == 0 || (g > 0 && perimeter.DistanceOf(c) >= 0)) {
     out->push_back({c, g, last, path});
     return;
   }
@@ -133,6 +135,7 @@ bool SearchOptimal(const Tables& t, const Code& start, bool progress, Solution* 
     WalkDown(*t.perimeter, start, h0, out);
     return true;
   }
+  const int pairLimit = PairCheckLimit(*t.pairs);
   std::vector<Task> tasks;
   Split(*t.perimeter, start, 0, Start, Solution{}, 3, &tasks);
   const auto began = std::chrono::steady_clock::now();
@@ -142,14 +145,14 @@ bool SearchOptimal(const Tables& t, const Code& start, bool progress, Solution* 
     std::atomic<bool> found{false};
     std::mutex lock;
     auto work = [&] {
-      Worker w{t, bound, found};
+      Worker w{t, pairLimit, bound, found};
       for (;;) {
         const std::size_t i = next.fetch_add(1);
         if (i >= tasks.size() || found.load()) break;
         const Task& task = tasks[i];
         w.path = task.path;
         if (task.g > bound) continue;
-        if (w.Enter(task.code, task.g, CanonicalNumber(task.code), task.last)) {
+        if (w.Enter(task.code, task.g, SymmetricNumber(task.code), task.last)) {
           std::lock_guard<std::mutex> hold(lock);
           if (!found.exchange(true)) *out = w.path;
           break;
@@ -158,10 +161,7 @@ bool SearchOptimal(const Tables& t, const Code& start, bool progress, Solution* 
       std::lock_guard<std::mutex> hold(lock);
       total += w.nodes;
     };
-    std::vector<std::thread> pool;
-    for (int i = 1; i < threads; ++i) pool.emplace_back(work);
-    work();
-    for (auto& p : pool) p.join();
+    RunThreads(threads, [&](int) { work(); });
     if (progress) {
       const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
       std::fprintf(stderr, "depth %d: %llu nodes, %.0f nodes/s\n", bound, static_cast<unsigned long long>(total),

@@ -3,21 +3,15 @@
 // process shares, loaded or built on first use.
 #pragma once
 
-#include <string>
-
 #include "solver/PairTable.h"
 #include "solver/Perimeter.h"
 #include "solver/Solver.h"
 
 namespace solver {
 
-// Depth of the shared perimeter: all positions within it, about 4.6 * 10^7
-// up to colour names, fill a 512 MB table.
-constexpr int PerimeterDepth = 17;
-
-// Another depth for the shared perimeter, for tests that want it built in
-// a moment; only before the first use of the shared tables.
-void SetSharedPerimeterDepth(int depth);
+// Depth of the shared perimeter: all positions within it, about 3.1 * 10^7
+// up to colour names, the mirror and the flip, fill a 512 MB table.
+constexpr int PerimeterDepth = 18;
 
 struct Tables {
   const PairTable* pairs;
@@ -29,12 +23,13 @@ struct Tables {
 inline int LowerBound(const Tables& t, const Code& c) {
   const int h = PairBound(*t.pairs, c);
   if (h > t.perimeter->depth) return h;
-  const int d = t.perimeter->Distance(CanonicalNumber(c));
+  const int d = t.perimeter->DistanceOf(c);
   return d >= 0 ? d : t.perimeter->depth + 1;
 }
 
 // The tables shared by the searches, loaded or built on first use from the
-// options' cache folder. Null with a reason in error when they cannot be had.
-const Tables* SharedTables(const SolveOptions& o, std::string* error);
+// options' cache folder (a depth other than PerimeterDepth when the options
+// ask for one). Null with a reason in error when they cannot be had.
+const Tables* SharedTables(const SolveOptions& o, char* error, int capacity);
 
 }  // namespace solver

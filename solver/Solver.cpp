@@ -2,10 +2,10 @@
 // pattern table, run the search.
 #include "solver/Solver.h"
 
-#include <cstdio>
-#include <string>
+#include <new>
 
 #include "solver/Beam.h"
+#include "solver/Failure.h"
 #include "solver/Search.h"
 #include "solver/TableCache.h"
 
@@ -16,46 +16,50 @@ namespace {
 constexpr int FastBeamWidth = 200;
 constexpr int WideBeamWidth = 1000;
 
-bool Fail(const std::string& why, char* error, int capacity) {
-  if (error && capacity > 0) std::snprintf(error, capacity, "%s", why.c_str());
-  return false;
-}
-
 // The shared tables for a valid position; null after reporting why not.
 const Tables* Prepare(const Position& p, const SolveOptions& o, Solution* out, char* error, int capacity) {
   out->length = 0;
   if (!IsValid(p)) {
-    Fail("not a position the drum can be in", error, capacity);
+    Fail(error, capacity, "not a position the drum can be in");
     return nullptr;
   }
-  std::string why;
-  const Tables* tables = SharedTables(o, &why);
-  if (!tables) Fail(why, error, capacity);
-  return tables;
+  return SharedTables(o, error, capacity);
 }
 
-const std::string TooLong = "no solution within " + std::to_string(MaxSolution) + " moves";
+// Runs a search on the shared tables: false with the reason when there are
+// none, no solution fits MaxSolution, or memory runs out. The searches
+// themselves allocate little (the beams, a few hundred tasks, the threads'
+// stacks), but once the tables are mapped under a tight limit on memory that
+// little may not fit; caught here, as the table builds are caught in
+// TableCache.cpp, so that the caller gets a reason rather than an abort.
+template <class Search>
+bool Run(const Position& p, const SolveOptions& o, Solution* out, char* error, int capacity, const Search& search) {
+  try {
+    const Tables* tables = Prepare(p, o, out, error, capacity);
+    if (!tables) return false;
+    if (search(*tables, Encode(p))) return true;
+    return Fail(error, capacity, "no solution within %d moves", MaxSolution);
+  } catch (const std::bad_alloc&) {
+    out->length = 0;
+    return Fail(error, capacity, "not enough memory for the search%s", MemoryLimitNote().c_str());
+  }
+}
 
 }  // namespace
 
 bool SolveOptimal(const Position& p, const SolveOptions& o, Solution* out, char* error, int capacity) {
-  const Tables* tables = Prepare(p, o, out, error, capacity);
-  if (!tables) return false;
-  if (!SearchOptimal(*tables, Encode(p), o.progress, out, nullptr, BuildThreads()))
-    return Fail(TooLong, error, capacity);
-  return true;
+  return Run(p, o, out, error, capacity, [&](const Tables& tables, const Code& c) {
+    return SearchOptimal(tables, c, o.progress, out, nullptr, BuildThreads());
+  });
 }
 
 bool SolveFast(const Position& p, const SolveOptions& o, Solution* out, char* error, int capacity) {
-  const Tables* tables = Prepare(p, o, out, error, capacity);
-  if (!tables) return false;
   // A narrow beam first, a wide one when it misses; the optimal search
   // always answers.
-  const Code c = Encode(p);
-  if (!SearchBeam(*tables, c, FastBeamWidth, out) && !SearchBeam(*tables, c, WideBeamWidth, out) &&
-      !SearchOptimal(*tables, c, o.progress, out, nullptr, BuildThreads()))
-    return Fail(TooLong, error, capacity);
-  return true;
+  return Run(p, o, out, error, capacity, [&](const Tables& tables, const Code& c) {
+    return SearchBeam(tables, c, FastBeamWidth, out) || SearchBeam(tables, c, WideBeamWidth, out) ||
+           SearchOptimal(tables, c, o.progress, out, nullptr, BuildThreads());
+  });
 }
 
 }  // namespace solver

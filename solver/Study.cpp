@@ -3,22 +3,17 @@
 
 #include <chrono>
 #include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "solver/Canonical.h"
+#include "solver/Clock.h"
+#include "solver/Failure.h"
 #include "solver/Layers.h"
 #include "solver/TableCache.h"
 
 namespace solver {
-
-namespace {
-
-double Since(std::chrono::steady_clock::time_point t) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
-}
-
-}  // namespace
 
 Position RandomPosition(std::mt19937_64& random) {
   signed char colours[CellCount];
@@ -50,7 +45,7 @@ bool RunRandomStudy(int n, unsigned seed, const SolveOptions& o, std::FILE* out,
     if (!SolveOptimal(p, o, &s, error, capacity)) return false;
     ++count[s.length];
     total += s.length;
-    if (o.progress) std::fprintf(stderr, "position %d of %d: %d moves, %.2f s\n", i + 1, n, s.length, Since(t));
+    if (o.progress) std::fprintf(stderr, "position %d of %d: %d moves, %.2f s\n", i + 1, n, s.length, SecondsSince(t));
   }
   std::fprintf(out, "# %d uniformly random positions, seed %u: optimal distances\n", n, seed);
   std::fprintf(out, "distance positions\n");
@@ -60,7 +55,7 @@ bool RunRandomStudy(int n, unsigned seed, const SolveOptions& o, std::FILE* out,
       std::fprintf(out, "%d %d\n", d, count[d]);
       largest = d;
     }
-  if (n > 0) std::fprintf(out, "mean %.2f, largest %d, %.1f s\n", total / n, largest, Since(start));
+  if (n > 0) std::fprintf(out, "mean %.2f, largest %d, %.1f s\n", total / n, largest, SecondsSince(start));
   return true;
 }
 
@@ -71,20 +66,23 @@ bool RunDistanceCounts(int maxDepth, const SolveOptions& o, std::FILE* out, char
   std::uint64_t total = 0;
   int done = -1;
   try {
-    BreadthFirst(maxDepth, DistanceCountBudget, BuildThreads(), [&](int d, const Layer& l) {
+    BreadthFirst(maxDepth, DistanceCountBudget, BuildThreads(), Folding::Renamings, [&](int d, const Layer& l) {
       const std::uint64_t positions = l.size() * static_cast<std::uint64_t>(Renamings);
       total += positions;
       done = d;
       std::fprintf(out, "%d %llu\n", d, static_cast<unsigned long long>(positions));
       std::fflush(out);
-      if (o.progress) std::fprintf(stderr, "distance %d done, %.1f s\n", d, Since(start));
+      if (o.progress) std::fprintf(stderr, "distance %d done, %.1f s\n", d, SecondsSince(start));
     });
   } catch (const std::bad_alloc&) {
-    std::snprintf(error, capacity, "out of memory after distance %d", done);
-    return false;
+    // The one place besides the table builds (TableCache.h) where running
+    // out of memory is caught: the layers grow until they do not fit, and
+    // the counts so far are printed already.
+    return Fail(error, capacity, "not enough memory for the positions at distance %d%s", done + 1,
+                MemoryLimitNote().c_str());
   }
   std::fprintf(out, "total %llu positions within %d moves, %.1f s\n", static_cast<unsigned long long>(total), done,
-               Since(start));
+               SecondsSince(start));
   return true;
 }
 

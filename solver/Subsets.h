@@ -14,6 +14,15 @@ constexpr int Choose(int n, int k) {
   return static_cast<int>(r);
 }
 
+// Cells in a mask. Written out rather than __builtin_popcount, which on a
+// processor baseline without a popcount instruction is a library call, and
+// the searches count cells for every position they number.
+inline int CountCells(std::uint32_t m) {
+  m = m - ((m >> 1) & 0x55555555u);
+  m = (m & 0x33333333u) + ((m >> 2) & 0x33333333u);
+  return static_cast<int>((((m + (m >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
+}
+
 struct BinomialTable {
   int c[24][5];
   constexpr BinomialTable() : c{} {
@@ -38,7 +47,7 @@ inline int RankFourWithout(std::uint32_t b, std::uint32_t a) {
   int rank = 0;
   for (int i = 1; i <= 4; ++i) {
     const int cell = __builtin_ctz(b);
-    rank += Binomial.c[cell - __builtin_popcount(a & ((1u << cell) - 1))][i];
+    rank += Binomial.c[cell - CountCells(a & ((1u << cell) - 1))][i];
     b &= b - 1;
   }
   return rank;

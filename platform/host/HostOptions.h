@@ -2,6 +2,8 @@
 // desktop back ends. Parsed by HostMain before the device starts.
 #pragma once
 
+#include "platform/host/cli/OptionReader.h"
+
 namespace host {
 
 struct Options {
@@ -10,7 +12,8 @@ struct Options {
   const char* screenshot = nullptr;  // --screenshot OUT.png (headless)
   const char* deviceRoot = nullptr;  // --device-root DIR
   const char* record = nullptr;      // --record FILE
-  int scale = 0;                     // --scale N (desktop); 0: largest that fits
+  long long scale = 0;               // --scale N (desktop); 0: largest that fits
+  bool continueSession = false;      // --continue: replay the last session's log
   // Not an option: the folder of the executable, where help pages are
   // installed; filled in by HostMain for the back ends.
   const char* helpFolder = nullptr;
@@ -21,11 +24,12 @@ struct Options {
 // save, a session to record. Every option that asks for output belongs here.
 inline bool GivenWork(const Options& options) { return options.script || options.screenshot || options.record; }
 
-enum class ParseResult { Run, Help, Version, Error };
+using ParseResult = cli::Reading;
 
-// Parses argv[1..]. Error: a one-line message naming what is wrong (starting
-// with the program's name) is in error. Help, Version: --help or --version
-// was asked for.
+// Parses argv[1..]: each option as "--name VALUE" or "--name=VALUE", "--"
+// ending the options. Error: a one-line message naming what is wrong
+// (starting with the program's name, raw) is in error. Help, Version:
+// --help (-h) or --version (-V) was asked for.
 ParseResult ParseOptions(int argc, char** argv, Options* options, char* error, int errorCapacity);
 // The --help text, several lines.
 const char* UsageText();

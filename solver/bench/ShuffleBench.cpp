@@ -4,25 +4,26 @@
 // of that clock), shuffles with the program's Shuffle, and times the
 // optimal and the quick solution. Not a test: a benchmark for docs/SOLVER.md.
 //
-//   kelvor-solver-bench [COUNT [SEED]]
+//   kelvor-solver-bench [--no-huge-pages] [COUNT [SEED]]
+//
+// --no-huge-pages: the tables in plain pages, to measure what huge pages bring.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <vector>
 
 #include "platform/System.h"
+#include "solver/Clock.h"
+#include "solver/HugePages.h"
 #include "solver/Solver.h"
 #include "moves/ProgramDrum.h"
 #include "puzzle/Moves.h"
 #include "puzzle/PuzzleGame.h"
 
 namespace {
-
-double Since(std::chrono::steady_clock::time_point t) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
-}
 
 double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
@@ -32,6 +33,11 @@ double Median(std::vector<double> v) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::strcmp(argv[1], "--no-huge-pages") == 0) {
+    solver::SetHugePages(false);
+    --argc;
+    ++argv;
+  }
   const int count = argc > 1 ? std::atoi(argv[1]) : 100;
   const unsigned seed = argc > 2 ? static_cast<unsigned>(std::atoi(argv[2])) : 1;
   if (count <= 0) {
@@ -46,7 +52,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "kelvor-solver-bench: %s\n", error);
     return 1;
   }
-  std::printf("tables ready in %.2f s\n", Since(tablesStart));
+  std::printf("tables ready in %.2f s\n", solver::SecondsSince(tablesStart));
 
   std::mt19937 random(seed);
   std::vector<double> optimalTimes, fastTimes;
@@ -64,13 +70,13 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "kelvor-solver-bench: %s\n", error);
       return 1;
     }
-    optimalTimes.push_back(Since(t));
+    optimalTimes.push_back(solver::SecondsSince(t));
     t = std::chrono::steady_clock::now();
     if (!solver::SolveFast(p, options, &fast, error, sizeof error)) {
       std::fprintf(stderr, "kelvor-solver-bench: %s\n", error);
       return 1;
     }
-    fastTimes.push_back(Since(t));
+    fastTimes.push_back(solver::SecondsSince(t));
     lengthSum += optimal.length;
     excessSum += fast.length - optimal.length;
     largestExcess = std::max(largestExcess, fast.length - optimal.length);

@@ -1,76 +1,121 @@
 // SolveMain.cpp: kelvor-solve, the solver's command: reads the options, then
 // solves a --layout or the end of a --script replay, or runs a study.
 #include <cstdio>
-#include <cstdlib>
 #include <unistd.h>
 
 #include "moves/MoveLayer.h"
+#include "platform/host/cli/Output.h"
+#include "platform/host/script/ErrorLine.h"
 #include "solver/Solver.h"
 #include "solver/cli/Answer.h"
 #include "solver/cli/CommandLine.h"
 #include "solver/cli/Layout.h"
 #include "solver/cli/Replay.h"
+#include "solver/cli/Status.h"
 #include "solver/cli/Study.h"
 
 namespace {
+
+// The solver's notices on stderr. A build's progress is one line redrawn
+// in place on a terminal, and a line at each step when --progress asks for
+// it elsewhere.
+struct NoticePrinter {
+  bool terminal = false;
+  bool drawn = false;  // a progress line is on the screen, unfinished
+};
+
+void EndProgress(NoticePrinter* p) {
+  if (p->drawn) std::fputc('\n', stderr);
+  p->drawn = false;
+}
+
+void NoticeLine(void* context, const char* text) {
+  auto* p = static_cast<NoticePrinter*>(context);
+  EndProgress(p);
+  std::fprintf(stderr, "kelvor-solve: %s\n", text);
+}
+
+void NoticeProgress(void* context, const char* text, bool done) {
+  auto* p = static_cast<NoticePrinter*>(context);
+  if (!p->terminal) {
+    if (text[0]) std::fprintf(stderr, "kelvor-solve: %s\n", text);
+    return;
+  }
+  if (text[0]) {
+    std::fprintf(stderr, "\rkelvor-solve: %s\033[K", text);
+    p->drawn = true;
+  }
+  if (done) EndProgress(p);
+  std::fflush(stderr);
+}
 
 int SolveLayout(const solvecli::CommandLine& line, const solver::SolveOptions& options) {
   solver::Position start{};
   char error[256];
   if (!solvecli::ParseLayout(line.layout, line.lowered, &start, error, sizeof error)) {
-    std::fprintf(stderr, "kelvor-solve: %s\n", error);
-    return 2;
+    cli::Say("%s", error);
+    return solvecli::BadInput;
   }
   solver::Solution solution{};
   if (!solver::IsSolved(start)) {
     bool ok = line.fast ? solver::SolveFast(start, options, &solution, error, sizeof error)
                         : solver::SolveOptimal(start, options, &solution, error, sizeof error);
     if (!ok) {
-      std::fprintf(stderr, "kelvor-solve: %s\n", error);
-      return 1;
+      cli::Say("%s", error);
+      return solvecli::TablesFailed;
     }
   }
-  solvecli::PrintMoves(stdout, solution);
-  return 0;
+  char text[solvecli::AnswerCapacity];
+  int length = solvecli::FormatMoves(solution, text, sizeof text);
+  return solvecli::WriteAnswer(STDOUT_FILENO, text, length) ? solvecli::Answered : solvecli::OutputFailed;
 }
 
-// The replayed program and its host may write on stdout (a help-viewer
-// request is reported there): those lines go to stderr, so that stdout
-// carries the answer alone and an --as-script answer can be appended as is.
+// The options of the --script task's search, for the solver it hands the
+// replay.
+solver::SolveOptions scriptOptions;
+bool scriptFast = false;
+
+bool SolveWithTables(const solver::Position& start, solver::Solution* solution, char* error, int capacity) {
+  return scriptFast ? solver::SolveFast(start, scriptOptions, solution, error, capacity)
+                    : solver::SolveOptimal(start, scriptOptions, solution, error, capacity);
+}
+
 int SolveScript(const solvecli::CommandLine& line, const solver::SolveOptions& options) {
-  std::fflush(stdout);
-  int answer = dup(STDOUT_FILENO);
-  std::FILE* out = answer >= 0 ? fdopen(answer, "w") : nullptr;
-  if (!out || dup2(STDERR_FILENO, STDOUT_FILENO) < 0) {
-    std::perror("kelvor-solve: stdout");
-    return 1;
-  }
-  if (!std::getenv("KELVOR_CLOCK"))
-    std::fprintf(stderr, "kelvor-solve: KELVOR_CLOCK is not set: a shuffle in %s follows this run's clock\n",
-                 line.script);
-  solvecli::ReplayJob job{line.script, line.asScript, line.fast, options, out};
-  return solvecli::RunReplay(job);
+  scriptOptions = options;
+  scriptFast = line.fast;
+  return solvecli::RunReplay({line.script, line.asScript, SolveWithTables});
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  cli::SetToolName(solvecli::ToolName);
+  cli::CheckOutputAtExit();
   // A replayed script may take moves back and make them again, as the game does.
   moves::InstallMoveLayer();
   solvecli::CommandLine line;
   char error[512];
   switch (solvecli::ParseCommandLine(argc, argv, &line, error, sizeof error)) {
-    case solvecli::ParseResult::Help: std::fputs(solvecli::UsageText(), stdout); return 0;
-    case solvecli::ParseResult::Error: std::fprintf(stderr, "%s\n", error); return 2;
+    case solvecli::ParseResult::Help: std::fputs(solvecli::UsageText(), stdout); return solvecli::Answered;
+    case solvecli::ParseResult::Version: std::fputs(solvecli::VersionText(), stdout); return solvecli::Answered;
+    case solvecli::ParseResult::Error: host::PrintErrorLine(error); return solvecli::BadInput;
     case solvecli::ParseResult::Run: break;
   }
+  static NoticePrinter printer;
+  printer.terminal = isatty(STDERR_FILENO) == 1;
+  static solver::Notices notices;
+  notices.context = &printer;
+  notices.line = NoticeLine;
+  if (printer.terminal || line.progress) notices.progress = NoticeProgress;
   solver::SolveOptions options;
   options.progress = line.progress;
+  options.notices = &notices;
   switch (line.task) {
     case solvecli::Task::Layout: return SolveLayout(line, options);
     case solvecli::Task::Script: return SolveScript(line, options);
-    case solvecli::Task::Stats: return solvecli::RunStats(line.statsCount, line.seed, options);
-    case solvecli::Task::Bfs: return solvecli::RunBfs(line.bfsDepth, options);
+    case solvecli::Task::Stats:
+      return solvecli::RunStats(static_cast<int>(line.statsCount), static_cast<unsigned>(line.seed), options);
+    case solvecli::Task::Bfs: return solvecli::RunBfs(static_cast<int>(line.bfsDepth), options);
   }
-  return 2;
+  return solvecli::BadInput;
 }

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "platform/host/cli/Output.h"
 #include "solver/Study.h"
 
 namespace solvecli {
@@ -11,7 +12,7 @@ namespace solvecli {
 namespace {
 int Report(bool ok, const char* error) {
   if (ok) return 0;
-  std::fprintf(stderr, "kelvor-solve: %s\n", error);
+  cli::Say("%s", error);
   return 1;
 }
 }  // namespace
@@ -19,14 +20,14 @@ int Report(bool ok, const char* error) {
 int RunStats(int count, unsigned seed, const solver::SolveOptions& options) {
   char error[256] = "";
   bool ok = solver::RunRandomStudy(count, seed, options, stdout, error, sizeof error);
-  std::fflush(stdout);
+  cli::FlushOutput();
   return Report(ok, error);
 }
 
 int RunBfs(int depth, const solver::SolveOptions& options) {
   char error[256] = "";
   bool ok = solver::RunDistanceCounts(depth, options, stdout, error, sizeof error);
-  std::fflush(stdout);
+  cli::FlushOutput();
   return Report(ok, error);
 }
 

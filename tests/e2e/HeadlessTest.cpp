@@ -38,8 +38,7 @@ TEST_F(Headless, RefusesBadInputBeforeStarting) {
   }
   RunResult help = RunKelvor(Spec({"--help"}));
   EXPECT_EQ(help.exitStatus, 0);
-  EXPECT_NE(help.out.find("kelvor --headless [--script FILE] [--screenshot OUT.png] [--device-root DIR]"),
-            std::string::npos);
+  EXPECT_NE(help.out.find("kelvor --headless [--script FILE] [--screenshot OUT.png]"), std::string::npos);
 }
 
 TEST_F(Headless, ChecksTheWholeScriptBeforeAnyOfItRuns) {

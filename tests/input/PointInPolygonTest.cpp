@@ -44,6 +44,7 @@ TEST(PointInPolygon, FollowsTheEdgeRulesInOrder) {
       {"in the notch", &Ell, 35, 15, false},
       {"horizontal edge ahead counts at both ends", &Ell, 20, 20, false},
       {"on the horizontal edge", &Ell, 35, 20, true},
+      {"on the far end of the horizontal edge", &Ell, 40, 20, true},
       {"on the right vertical edge", &Ell, 40, 25, true},
       {"on the left vertical edge", &Ell, 10, 25, false},
       {"slanted edge, crossing left of the point", &Slanted, 8, 9, true},

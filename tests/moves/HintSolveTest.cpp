@@ -22,10 +22,10 @@ using solver::Move;
 using solver::Position;
 
 solver::SolveOptions SmallTables() {
-  solver::SetSharedPerimeterDepth(12);
   solver::SolveOptions options;
   static const std::string folder = std::string(KELVOR_BINARY_DIR) + "/solver-test-cache";
   options.cacheFolder = folder.c_str();
+  options.perimeterDepth = 12;
   moves::SetAnswerOptions(options);
   return options;
 }

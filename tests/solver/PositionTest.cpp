@@ -86,6 +86,7 @@ TEST(Position, ValidityCheck) {
       {"a colour out of range", 6, 6, -1, true, false},
       {"an empty ring slot", 1, solver::Empty, -1, true, false},
       {"a ball in an empty end slot", 5, 5, -1, true, false},
+      {"a spare missing: four empty slots", 0, solver::Empty, -1, true, false},
       {"a spare and a ring ball swapped", 0, 0, 1, true, true},
       {"the empty slot swapped into the ring", 5, 0, 4, true, false},
   };

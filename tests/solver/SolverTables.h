@@ -22,8 +22,9 @@ inline const solver::PairTable& TestPairTable() {
   static solver::PairTable table;
   if (!table.Ready()) {
     solver::TableSource source;
-    std::string note, error;
-    EXPECT_TRUE(solver::LoadOrBuildPairTable(TestCacheFolder(), 2, &table, &source, &note, &error)) << error;
+    char error[300] = "";
+    EXPECT_TRUE(solver::LoadOrBuildPairTable(TestCacheFolder(), 2, &table, &source, nullptr, error, sizeof error))
+        << error;
   }
   return table;
 }
@@ -32,11 +33,7 @@ inline const solver::PairTable& TestPairTable() {
 inline solver::Tables TestTables(int depth) {
   static solver::Perimeter perimeters[8];
   solver::Perimeter& p = perimeters[depth];
-  if (!p.Ready()) {
-    std::vector<solver::Layer> layers;
-    solver::BreadthFirst(depth, ~0ull, 2, [&](int, const solver::Layer& l) { layers.push_back(l); });
-    p.Fill(layers);
-  }
+  if (!p.Ready()) solver::BuildPerimeter(depth, 2, &p);
   return {&TestPairTable(), &p};
 }
 

@@ -20,10 +20,9 @@ using solver::Move;
 // The entry points with the shared tables, their perimeter kept small so
 // the test process builds it in a moment.
 solver::SolveOptions TestOptions() {
-  static const bool once = (solver::SetSharedPerimeterDepth(12), true);
-  (void)once;
   solver::SolveOptions options;
   options.cacheFolder = TestCacheFolder().c_str();
+  options.perimeterDepth = 12;
   return options;
 }
 

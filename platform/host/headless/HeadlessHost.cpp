@@ -15,10 +15,12 @@
 #include "platform/Resource.h"
 #include "platform/Window.h"
 #include "platform/host/actions/PlayerActions.h"
+#include "platform/host/cli/Output.h"
 #include "platform/host/names/HostNames.h"
 #include "platform/host/peer/PeerSocket.h"
 #include "platform/host/record/Recorder.h"
 #include "platform/host/script/ErrorLine.h"
+#include "platform/host/session/SessionLog.h"
 
 namespace host {
 
@@ -34,7 +36,7 @@ void SaveScreenshot() {
   device::Compose();
   if (!SaveScreenPng(runOptions->screenshot)) {
     char message[8192];
-    std::snprintf(message, sizeof message, "%s: cannot write the screenshot %s: %s", hostnames::programName,
+    std::snprintf(message, sizeof message, "%s: cannot write the screenshot %s: %s", cli::ToolName(),
                   runOptions->screenshot, std::strerror(errno));
     PrintErrorLine(message);
     std::exit(1);
@@ -42,10 +44,10 @@ void SaveScreenshot() {
 }
 
 // Runs at every end of the run: the script's end, the program's return, or
-// an exit from inside the device.
+// an exit from inside the device. The lines are flushed, and the flush
+// checked, when stdout is closed at exit.
 void ReportHelpRequests() {
   for (int i = 0; i < device::HelpRequestCount(); ++i) std::printf("help-viewer: %s\n", device::HelpRequest(i));
-  std::fflush(stdout);
 }
 
 // Nobody watches a headless run: a player action's pauses pass at once on
@@ -66,12 +68,14 @@ bool PlayAction() {
 }
 
 void Idle(void*) {
+  if (session::SessionIdle()) return;
   ServePeerRequests();
   if (PlayAction()) return;
   if (runScript && RunScriptStep(runScript)) return;
-  if (scriptEnded && scriptEnded(scriptEndedContext)) return;
-  SaveScreenshot();
-  std::exit(StatusAfterRecording(0));
+  int status = 0;
+  if (scriptEnded && scriptEnded(scriptEndedContext, &status)) return;
+  if (status == 0) SaveScreenshot();
+  std::exit(StatusAfterRecording(status));
 }
 
 }  // namespace
@@ -94,13 +98,14 @@ int RunHeadless(const Options& options, const char* storageFolder, Script* scrip
   char error[256];
   if (!device::Start(config, error, sizeof error)) {
     char message[512];
-    std::snprintf(message, sizeof message, "%s: the device did not start: %s", hostnames::programName, error);
+    std::snprintf(message, sizeof message, "%s: the device did not start: %s", cli::ToolName(), error);
     PrintErrorLine(message);
     return 1;
   }
   std::atexit(ReportHelpRequests);
   static WCHAR commandLine[1] = {0};
   int code = WinMain(InstanceOf(moduleResources), nullptr, commandLine, SW_SHOW);
+  session::NoteEnd(code);
   // The screenshot is of the script's end; a script cut short has none.
   if (script && ReportUnplayed(*script)) return NotPlayedStatus;
   SaveScreenshot();

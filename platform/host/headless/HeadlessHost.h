@@ -11,7 +11,8 @@ int RunHeadless(const Options& options, const char* storageFolder, Script* scrip
 // For tools that link a program and go on driving the device after the
 // script: called at each idle once the script is over (at once without a
 // script). Returns true when it pushed more input, and the run goes on;
-// false ends the run as without a hook. Set before RunHeadless.
-using ScriptEndedHook = bool (*)(void* context);
+// false ends the run with *status (0 unless the hook sets it; the
+// screenshot is saved only for 0). Set before RunHeadless.
+using ScriptEndedHook = bool (*)(void* context, int* status);
 void SetScriptEndedHook(ScriptEndedHook hook, void* context);
 }  // namespace host

@@ -21,7 +21,7 @@ struct Command {
   int steps;         // drag moves
   int key;           // virtual key of key CHORD
   unsigned modifiers;
-  const char* text;  // caption (UTF-8) or shot file name, in the script's texts
+  const char* text;  // caption (UTF-8) or shot file name, in the reader's text buffer
   PlayerAction action;
 };
 

@@ -155,6 +155,27 @@ TEST(Context, BitBltClipsToBothSurfaces) {
   }
 }
 
+TEST(Context, BitBltWithinOneBitmapCopiesEveryRowFromItsSource) {
+  constexpr int rows = 6;
+  auto colour = [](int row) { return RGB(40 * row, 255 - 40 * row, row); };
+  const struct {
+    const char* name;
+    int toY, fromY;
+  } shifts[] = {{"a row down", 1, 0}, {"a row up", 0, 1}};
+  for (const auto& shift : shifts) {
+    SCOPED_TRACE(shift.name);
+    Canvas c(3, rows);
+    for (int y = 0; y < rows; ++y)
+      for (int x = 0; x < 3; ++x) SetPixel(c.dc, x, y, colour(y));
+    EXPECT_TRUE(BitBlt(c.dc, 0, shift.toY, 3, rows - 1, c.dc, 0, shift.fromY, SRCCOPY));
+    for (int y = 0; y < rows; ++y) {
+      const bool copied = y >= shift.toY && y < shift.toY + rows - 1;
+      const COLORREF want = copied ? colour(y - shift.toY + shift.fromY) : colour(y);
+      for (int x = 0; x < 3; ++x) EXPECT_EQ(GetPixel(c.dc, x, y), want) << x << "," << y;
+    }
+  }
+}
+
 TEST(Context, BitBltIntoAWindowContextKeepsToItsClip) {
   Canvas src(4, 4, red);
   DWORD pixels[6 * 5];

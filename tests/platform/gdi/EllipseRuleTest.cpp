@@ -2,7 +2,8 @@
 // pixel (a pixel is covered when its centre lies in the inscribed ellipse;
 // the outline is each covered pixel with an uncovered one beside, above or
 // below it), for boxes of the cached sizes and larger, boxes that leave the
-// bitmap on any side, and a mode that draws every run through the clip.
+// bitmap on any side, and a mode that draws every run through the clip; and
+// every small box in one run, so that sizes share and evict table rows.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -70,6 +71,36 @@ TEST(EllipseRule, EveryPixelAsTheRuleSays) {
       SelectObject(c.dc, GetStockObject(WHITE_BRUSH));
     }
   }
+  DeleteObject(pen);
+  DeleteObject(brush);
+}
+
+TEST(EllipseRule, EverySizeUpTo40By40InOneRunAsTheRuleSays) {
+  constexpr int side = 44;
+  constexpr COLORREF outline = RGB(10, 20, 30), inside = RGB(200, 100, 50);
+  HPEN pen = CreatePen(PS_SOLID, 1, outline);
+  HBRUSH brush = CreateSolidBrush(inside);
+  Canvas c(side, side, RGB(0, 0, 0));
+  SelectObject(c.dc, pen);
+  SelectObject(c.dc, brush);
+  int wrongBoxes = 0;
+  for (int w = 1; w <= 40; ++w) {
+    for (int h = 1; h <= 40; ++h) {
+      c.Clear(RGB(0, 0, 0));
+      const Box k{2, 2, 2 + w, 2 + h};
+      Ellipse(c.dc, k.l, k.t, k.r, k.b);
+      int wrong = 0;
+      for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+          const char e = Expected(k, x, y);
+          if (GetPixel(c.dc, x, y) != (e == 'o' ? outline : e == 'f' ? inside : RGB(0, 0, 0))) ++wrong;
+        }
+      if (wrong && wrongBoxes++ < 5) ADD_FAILURE() << w << " x " << h << ": " << wrong << " wrong pixels";
+    }
+  }
+  EXPECT_EQ(wrongBoxes, 0);
+  SelectObject(c.dc, GetStockObject(BLACK_PEN));
+  SelectObject(c.dc, GetStockObject(WHITE_BRUSH));
   DeleteObject(pen);
   DeleteObject(brush);
 }

@@ -65,6 +65,23 @@ TEST(Rectangle, ThinBoxesAreAllOutline) {
   DeleteObject(fill);
 }
 
+TEST(Rectangle, ThinBoxesInAnInvertingModeAreInvertedOnce) {
+  for (HGDIOBJ brush : {GetStockObject(NULL_BRUSH), GetStockObject(WHITE_BRUSH)}) {
+    Canvas c(6, 4);
+    SelectObject(c.dc, brush);
+    SetROP2(c.dc, R2_NOT);
+    Rectangle(c.dc, 1, 0, 2, 4);  // one column
+    Rectangle(c.dc, 3, 2, 6, 3);  // one row
+    EXPECT_EQ(c.Show(),
+              "\n"
+              ".#....\n"
+              ".#....\n"
+              ".#.###\n"
+              ".#....\n");
+    SelectObject(c.dc, GetStockObject(WHITE_BRUSH));
+  }
+}
+
 TEST(Rectangle, FillRectIgnoresPenAndMixMode) {
   Canvas c(5, 4, blue);
   SetROP2(c.dc, R2_MERGEPEN);

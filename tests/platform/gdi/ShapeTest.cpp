@@ -2,6 +2,7 @@
 // its outline, and pen lines.
 #include <gtest/gtest.h>
 
+#include "platform/gdi/Surface.h"
 #include "tests/platform/gdi/Canvas.h"
 
 using namespace gditest;
@@ -156,4 +157,37 @@ TEST(Lines, LineToStopsShortOfItsEnd) {
             "..##..#\n"
             "......#\n"
             ".......\n");
+}
+
+TEST(Lines, ALineToFarOutsideChangesOnlyPixelsInside) {
+  // A surface with a margin round the part a context may draw in.
+  constexpr int width = 20, height = 16;
+  const RECT clip{4, 4, 14, 12};
+  const struct {
+    const char* name;
+    POINT to;
+    RECT drawn;  // the pixels inside that the line covers
+  } lines[] = {
+      {"right", {5000, 9}, {8, 7, 14, 8}},
+      {"left", {-5000, 6}, {4, 7, 9, 8}},
+      {"below", {9, 5000}, {8, 7, 9, 12}},
+  };
+  for (const auto& line : lines) {
+    SCOPED_TRACE(line.name);
+    DWORD pixels[width * height];
+    for (DWORD& p : pixels) p = paper;
+    gdi::Surface surface{pixels, width, height, width, nullptr};
+    HDC dc = gdi::OpenSurfaceDC(&surface, POINT{0, 0}, clip);
+    ASSERT_NE(dc, nullptr);
+    MoveToEx(dc, 8, 7, nullptr);
+    LineTo(dc, line.to.x, line.to.y);
+    gdi::CloseSurfaceDC(dc);
+    int wrong = 0;
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        const bool drawn = x >= line.drawn.left && x < line.drawn.right && y >= line.drawn.top && y < line.drawn.bottom;
+        if (pixels[y * width + x] != (drawn ? ink : paper)) ++wrong;
+      }
+    EXPECT_EQ(wrong, 0);
+  }
 }

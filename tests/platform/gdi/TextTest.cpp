@@ -185,3 +185,30 @@ TEST_F(Text, PrefixUnderlinesTheMarkedCharacter) {
   DrawTextW(c.dc, L"o", -1, &r, DT_SINGLELINE);
   EXPECT_EQ(GetPixel(c.dc, 1, underline), paper);
 }
+
+TEST_F(Text, TheUnderlineShowsWhenThePaintedAreaStartsOrEndsAtItsRow) {
+  TEXTMETRICW tm;
+  {
+    Canvas c(4, 4);
+    SelectObject(c.dc, GetStockObject(DEFAULT_GUI_FONT));
+    GetTextMetricsW(c.dc, &tm);
+  }
+  const int underline = tm.tmAscent + 1;
+  constexpr int width = 40, height = 20;
+  // The part a paint may draw in, as a window context gives it.
+  const RECT areas[] = {{0, underline, width, height}, {0, 0, width, underline + 1}};
+  for (const RECT& area : areas) {
+    SCOPED_TRACE(testing::Message() << "rows " << area.top << " to " << area.bottom);
+    DWORD pixels[width * height];
+    for (DWORD& p : pixels) p = paper;
+    gdi::Surface surface{pixels, width, height, width, nullptr};
+    HDC dc = gdi::OpenSurfaceDC(&surface, POINT{0, 0}, area);
+    ASSERT_NE(dc, nullptr);
+    SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+    SetBkMode(dc, TRANSPARENT);
+    RECT r{0, 0, width, height};
+    DrawTextW(dc, L"&o", -1, &r, DT_SINGLELINE);
+    gdi::CloseSurfaceDC(dc);
+    EXPECT_EQ(pixels[underline * width + 1], ink);
+  }
+}

@@ -91,7 +91,7 @@ class PeerSocket : public ::testing::Test {
   void TearDown() override {
     StopFirst();
     host::ClosePeers();
-    std::system(("rm -rf " + root).c_str());
+    if (std::system(("rm -rf " + root).c_str()) != 0) ADD_FAILURE() << "cannot remove " << root;
     if (hadRuntime)
       setenv("XDG_RUNTIME_DIR", outerRuntime.c_str(), 1);
     else

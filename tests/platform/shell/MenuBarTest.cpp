@@ -153,6 +153,57 @@ TEST_F(MenuBar, DropDownOpensItsPopupAboveTheBarAndAnItemSendsItsId) {
   EXPECT_EQ(CommandIds(), (std::vector<int>{602, 611}));
 }
 
+TEST_F(MenuBar, APressSlidOntoAnotherButtonRunsNothing) {
+  POINT help, info, zoom, open;
+  ASSERT_TRUE(CaptionShown(L"Help", &help));
+  ASSERT_TRUE(CaptionShown(L"Info", &info));
+  ASSERT_TRUE(CaptionShown(L"Zoom", &zoom));
+  ASSERT_TRUE(CaptionShown(L"Open", &open));
+  const struct {
+    POINT from, to;
+  } slides[] = {{help, info}, {help, zoom}, {zoom, help}, {help, open}, {open, help}};
+  for (const auto& slide : slides) {
+    Press(slide.from.x, slide.from.y);
+    Move(slide.to.x, slide.to.y);
+    Release(slide.to.x, slide.to.y);
+    Pump();
+  }
+  EXPECT_TRUE(CommandIds().empty());
+  EXPECT_FALSE(CaptionShown(L"First")) << "a press slid onto a drop-down opened it";
+  // Slid away and back, the press is the button's own again.
+  Press(help.x, help.y);
+  Move(zoom.x, zoom.y);
+  Move(help.x, help.y);
+  Release(help.x, help.y);
+  Pump();
+  EXPECT_EQ(CommandIds(), (std::vector<int>{620}));
+}
+
+TEST_F(MenuBar, ATapOnTheTopOrBottomRowOfAnItemPicksThatItem) {
+  const struct {
+    const wchar_t *button, *item;
+    int index;  // of the item in its pop-up
+    int id;
+  } items[] = {{L"Open", L"First", 0, 601}, {L"Open", L"Second", 2, 602}, {L"Stop", L"Yes", 0, 611},
+               {L"Stop", L"No", 1, 612}};
+  constexpr int ItemRows = 22;  // below the pop-up's one-pixel frame
+  for (const auto& item : items) {
+    for (int row : {0, ItemRows - 1}) {
+      SCOPED_TRACE(testing::Message() << "row " << row << " of item " << item.index);
+      TapCaption(item.button);
+      HWND popup = GetCapture();
+      ASSERT_NE(popup, nullptr);
+      RECT box;
+      GetWindowRect(popup, &box);
+      POINT centre;
+      ASSERT_TRUE(CaptionShown(item.item, &centre));
+      received.clear();
+      Tap(centre.x, box.top + 1 + item.index * ItemRows + row);
+      EXPECT_EQ(CommandIds(), (std::vector<int>{item.id}));
+    }
+  }
+}
+
 TEST_F(MenuBar, ATapBesideThePopupClosesItAndReachesNothing) {
   auto caption = [](const wchar_t* text) {
     POINT p{-1, -1};

@@ -17,7 +17,25 @@ constexpr e2e::Rgb Blue{0, 0, 192};     // solved background
 constexpr const char* Clock = "12:00:00.000";
 
 inline std::string SolvePath() { return std::string(KELVOR_BINARY_DIR) + "/kelvor-solve"; }
+// The same replay with a search that needs no tables (a few moves at most).
+inline std::string ShortReplayPath() { return std::string(KELVOR_BINARY_DIR) + "/solve_replay_short"; }
 inline std::string CacheFolder() { return std::string(KELVOR_BINARY_DIR) + "/solver-cli-cache"; }
+
+// Gestures of a session, in device pixels.
+// Beside the drum, 180 pixels up: the pitch goes from 345 to 165, upside down.
+const std::string TurnUpsideDown = "drag 8 290 8 110 12\n";
+// Pitch 90 and 270, on the edges of upside down (which lies strictly between).
+const std::string LookFromAbove = "drag 6 250 6 145 10\n";
+const std::string LookFromBelow = "drag 6 60 6 135 10\n";
+// At the start view ball 1 (upper ring) faces the viewer at screen (120, 123)
+// and a lower-ring ball at (120, 190); whichever balls hold those slots.
+const std::string TurnUpperRing = "drag 120 123 100 123 4\n";  // left: one step
+const std::string TurnUpperBack = "drag 120 123 140 123 4\n";
+const std::string TurnLowerRing = "drag 120 190 100 190 4\n";
+const std::string TurnLowerBack = "drag 120 190 140 190 4\n";
+const std::string SlideDown = "drag 120 123 120 143 4\n";
+const std::string SlideUp = "drag 120 123 120 103 4\n";
+const std::string FullScreen = "tap \"Full\"\n";
 
 inline std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -44,7 +62,7 @@ class SolveTest : public e2e::HostTest {
                                                     "XDG_CACHE_HOME=" + CacheFolder()});
     spec.workingFolder = folder;
     spec.timeoutMs = 300000;
-    return e2e::RunProcess(SolvePath(), spec);
+    return e2e::RunProcess(solvePath, spec);
   }
 
   // Solves the end of session with --as-script (and extra options), checks
@@ -93,6 +111,8 @@ class SolveTest : public e2e::HostTest {
   }
 
   std::vector<std::string> answer;
+  // The solver run by Solve: kelvor-solve, or the short replay.
+  std::string solvePath = SolvePath();
 };
 
 }  // namespace solvertest

@@ -9,21 +9,6 @@ namespace solvertest {
 namespace {
 
 const std::string Shuffle = "tap \"New\"\ntap \"Shuffle\"\n";
-// Beside the drum, 180 pixels up: the pitch goes from 345 to 165, upside down.
-const std::string TurnUpsideDown = "drag 8 290 8 110 12\n";
-// Pitch 90 and 270, on the edges of upside down (which lies strictly between).
-const std::string LookFromAbove = "drag 6 250 6 145 10\n";
-const std::string LookFromBelow = "drag 6 60 6 135 10\n";
-// At the start view ball 1 (upper ring) faces the viewer at screen (120, 123)
-// and a lower-ring ball at (120, 190); whichever balls hold those slots.
-const std::string TurnUpperRing = "drag 120 123 100 123 4\n";  // left: one step
-const std::string TurnUpperBack = "drag 120 123 140 123 4\n";
-const std::string TurnLowerRing = "drag 120 190 100 190 4\n";
-const std::string TurnLowerBack = "drag 120 190 140 190 4\n";
-const std::string SlideDown = "drag 120 123 120 143 4\n";
-const std::string SlideUp = "drag 120 123 120 103 4\n";
-const std::string FullScreen = "tap \"Full\"\n";
-
 // Mixed by hand at the start view, nine drags: at most nine moves from
 // solved, and ending with the columns raised.
 const std::string Scramble = TurnUpperRing + TurnLowerBack + SlideDown + TurnUpperRing + TurnUpperRing +

@@ -116,7 +116,7 @@ async function main() {
     files.push(name);
   }
   const wasm = options.module.replace(/\.js$/, '.wasm');
-  for (const source of [path.join(options.page, 'host.js'), options.module, wasm, ...options.help]) {
+  for (const source of [path.join(options.page, 'host.js'), path.join(options.page, 'session.js'), options.module, wasm, ...options.help]) {
     const name = path.basename(source);
     fs.copyFileSync(source, path.join(out, name));
     files.push(name);
