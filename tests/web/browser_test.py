@@ -310,6 +310,11 @@ class SolverPageTest(PageTest):
         self.assertEqual(t["state"], "ready", t["failure"])
         return t, seen_bar
 
+    def mix(self):
+        """Two turns of the upper ring: within the small perimeter, so the
+        quick answer comes at once."""
+        self.page.play([("drag", 120, 123, 100, 123, 4)] * 2, lambda name, picture: None)
+
     def shuffle(self):
         self.page.play(parse_script(os.path.join(SCRIPTS, "shuffle.txt")), lambda name, picture: None)
 
@@ -359,7 +364,7 @@ class SolverPageTest(PageTest):
                 with self.subTest(pointer=pointer):
                     self.load()
                     self.wait_tables()
-                    self.shuffle()
+                    self.mix()
                     before = self.page.canvas()
                     asked = len(self.tables()["answers"])
                     self.press("Hint", pointer)
@@ -373,6 +378,7 @@ class SolverPageTest(PageTest):
                     self.assertNotEqual(self.page.canvas(), before)
                     self.press("Solve", pointer)
                     moves = answer.split()
+                    self.assertGreaterEqual(len(moves), 2, "Solve has nothing left to play")
                     # Solve plays the rest, about 0.3 s a drag, then the game
                     # shows solved (its end is read from the canvas settling).
                     time.sleep(0.35 * len(moves) + 1)

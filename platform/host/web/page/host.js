@@ -73,16 +73,27 @@
   // Whole screen pixels per device pixel, centred on whole screen pixels:
   // crisp at any device-pixel ratio. A window smaller than the device screen
   // shows it whole, smaller and smoothed, so every part of it stays in reach.
+  // The page's chrome (#chrome: buttons, the solver's progress) takes a band
+  // above the screen when the window has room for it and the screen at one
+  // screen pixel per device pixel at least; a window without that room shows
+  // the screen alone.
+  const ChromeBand = 56;
   function fit() {
     const ratio = window.devicePixelRatio || 1;
-    const across = window.innerWidth * ratio, down = window.innerHeight * ratio;
+    const chrome = document.getElementById('chrome');
+    const band = chrome && window.innerHeight - ChromeBand >= Height / ratio ? ChromeBand : 0;
+    if (chrome) {
+      chrome.hidden = band === 0;
+      chrome.style.height = band + 'px';
+    }
+    const across = window.innerWidth * ratio, down = (window.innerHeight - band) * ratio;
     const fits = Math.min(across / Width, down / Height);
     const scale = fits >= 1 ? Math.floor(fits) : fits;
     canvas.classList.toggle('reduced', scale < 1);
     canvas.style.width = (Width * scale) / ratio + 'px';
     canvas.style.height = (Height * scale) / ratio + 'px';
     canvas.style.left = Math.max(0, Math.floor((across - Width * scale) / 2)) / ratio + 'px';
-    canvas.style.top = Math.max(0, Math.floor((down - Height * scale) / 2)) / ratio + 'px';
+    canvas.style.top = band + Math.max(0, Math.floor((down - Height * scale) / 2)) / ratio + 'px';
   }
 
   function watchRatio() {
