@@ -15,6 +15,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "solver/Beam.h"
+#include "solver/Cells.h"
 #include "solver/SharedTables.h"
 #include "solver/Solver.h"
 #include "solver/cli/Layout.h"
@@ -92,7 +94,14 @@ EMSCRIPTEN_KEEPALIVE const char* kelvor_solver_answer(const char* question) {
   solver::Position p{};
   if (!solvecli::ParseLayout(layout, rest[0] != 0, &p, error, sizeof error)) return Say("!%s", error);
   solver::Solution s{};
-  if (!solver::SolveFast(p, Options(), &s, error, sizeof error)) return Say("!%s", error);
+  // The page's perimeter is shallow, so the library's two beams (200 and
+  // 1000 wide) miss it more often than natively, and its fall-back, the
+  // optimal search, takes minutes on one thread: wider beams come between.
+  const solver::Tables* tables = solver::IsValid(p) ? solver::SharedTables(Options(), error, sizeof error) : nullptr;
+  bool found = false;
+  for (int width : {200, 1000, 4000, 16000})
+    if (!found && tables) found = solver::SearchBeam(*tables, solver::Encode(p), width, &s);
+  if (!found && !solver::SolveOptimal(p, Options(), &s, error, sizeof error)) return Say("!%s", error);
   answer[0] = '\0';
   for (int i = 0; i < s.length; ++i) {
     std::strcat(answer, i ? " " : "");

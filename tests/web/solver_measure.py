@@ -30,18 +30,32 @@ def wait_ready(driver, timeout=600):
     return tables
 
 
-def renderer_rss_mb():
-    """Resident memory of Chromium's renderer processes (the page and its
-    worker live in one), in MB."""
-    total = 0
+def renderer_rss_mb(driver):
+    """Resident memory of this browser's renderer processes (the page and
+    its worker live in one), in MB: the descendants of its chromedriver."""
+    parents = {}
     for pid in os.listdir("/proc"):
-        if not pid.isdigit():
-            continue
+        if pid.isdigit():
+            try:
+                with open("/proc/%s/stat" % pid) as f:
+                    parents[int(pid)] = int(f.read().rsplit(")", 1)[1].split()[1])
+            except OSError:
+                pass
+    ours = {driver.service.process.pid}
+    grew = True
+    while grew:
+        grew = False
+        for pid, parent in parents.items():
+            if parent in ours and pid not in ours:
+                ours.add(pid)
+                grew = True
+    total = 0
+    for pid in ours:
         try:
-            with open("/proc/%s/cmdline" % pid, "rb") as f:
+            with open("/proc/%d/cmdline" % pid, "rb") as f:
                 if b"--type=renderer" not in f.read():
                     continue
-            with open("/proc/%s/status" % pid) as f:
+            with open("/proc/%d/status" % pid) as f:
                 for line in f:
                     if line.startswith("VmRSS:"):
                         total += int(line.split()[1])
@@ -77,7 +91,7 @@ def main():
         page.load("?clock=00:00:00.000")
         built = wait_ready(driver)
         print("first use: tables built in %.1f s (%s), worker memory %.1f MB, renderer RSS %.0f MB" %
-              (built["ms"] / 1000, ", ".join(built["built"]), built["heapBytes"] / 2**20, renderer_rss_mb()))
+              (built["ms"] / 1000, ", ".join(built["built"]), built["heapBytes"] / 2**20, renderer_rss_mb(driver)))
         loads = []
         for _ in range(3):
             page.load("?clock=00:00:00.000")
@@ -85,7 +99,7 @@ def main():
             assert loaded["built"] == [], loaded
             loads.append(loaded["ms"] / 1000)
         print("from storage: %s s (3 loads), worker memory %.1f MB, renderer RSS %.0f MB" %
-              (" ".join("%.2f" % s for s in loads), loaded["heapBytes"] / 2**20, renderer_rss_mb()))
+              (" ".join("%.2f" % s for s in loads), loaded["heapBytes"] / 2**20, renderer_rss_mb(driver)))
 
         times, excess, lengths = [], [], []
         for i in range(args.shuffles):
@@ -109,11 +123,11 @@ def main():
             times.append(answer["ms"] / 1000)
             lengths.append(length)
             excess.append(length - best)
-            print("  %s: %d moves (optimal %d) in %.3f s" % (clock, length, best, answer["ms"] / 1000), flush=True)
+            print("  %s %s: %d moves (optimal %d) in %.3f s" % (clock, answer["question"], length, best, answer["ms"] / 1000), flush=True)
         print("answers over %d shuffles: median %.3f s, slowest %.3f s; length mean %.2f, above optimal by "
               "mean %.2f, most %d; renderer RSS %.0f MB" %
               (len(times), statistics.median(times), max(times), statistics.mean(lengths), statistics.mean(excess),
-               max(excess), renderer_rss_mb()))
+               max(excess), renderer_rss_mb(driver)))
     finally:
         driver.quit()
         server.shutdown()
