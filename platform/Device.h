@@ -69,14 +69,27 @@ constexpr int MaxFolderPath = 1023;
 // (also when a folder is longer than MaxFolderPath).
 bool Start(const DeviceConfig& config, char* error, int errorCapacity);
 
-// Called by a host to hand the device one input event. The ring holds a
-// fixed number of events; returns false when it is full.
+// The number of input events the ring holds.
+constexpr int InputRingCapacity = 256;
+
+// Called by a host to hand the device one input event. The ring holds
+// InputRingCapacity events; returns false when it is full.
 bool PushInput(const InputEvent& event);
 
 // Called by a host that keeps a log of the device's input (a recording):
 // observer sees every event PushInput accepts, in order, as it is accepted.
 // Null stops it.
 void ObserveInput(void (*observer)(const InputEvent& event));
+// A second observer of the same events, for the host's session log, beside
+// a recording's. Null stops it.
+void ObserveInputForLog(void (*observer)(const InputEvent& event));
+
+// Whether the device is at rest: the host's window has the focus, the
+// foreground window is an enabled top-level window that no other window
+// owns, and nothing holds the stylus or a window open over it (no press
+// down, no capture, no pop-up menu, no modal dialog). Called by a host when
+// the device is idle, to note the points a session can be continued from.
+bool AtRest();
 
 // The composed screen: DeviceScreenWidth x DeviceScreenHeight pixels,
 // 0x00BBGGRR, rows top to bottom. Composition happens before each idle call
@@ -87,6 +100,10 @@ void ObserveInput(void (*observer)(const InputEvent& event));
 // resized, restacked, made or destroyed.
 const DWORD* Screen();
 void Compose();
+// Called by a host that shows nothing for a while (a session replayed
+// before its first frame): while held, the screen is not composed before
+// idle calls. What changed meanwhile is composed at the next composition.
+void HoldComposition(bool hold);
 // The screen rectangle the last composition changed (right and bottom
 // exclusive); false, with an empty rectangle, when it changed nothing, so a
 // host may skip presenting the frame or present only that part.

@@ -26,6 +26,7 @@
 #include "platform/host/record/Recorder.h"
 #include "platform/host/script/ErrorLine.h"
 #include "platform/host/script/Script.h"
+#include "platform/host/session/SessionFile.h"
 #include "platform/Device.h"
 #include "platform/system/Clock.h"
 
@@ -171,6 +172,20 @@ bool FindHelpFolder() {
   return true;
 }
 
+// --continue, in the process the user started: when the last session's log
+// can be continued, starts this executable again with the replay clock set,
+// so that the program's static objects read the session's own clock. Returns
+// only when the game starts afresh instead (no log, a log set aside, or the
+// new start failed).
+void StartAgainToContinue(char** argv) {
+  char clock[16];
+  if (session::CheckLastSession(storageFolder, clock) != session::LastSession::Ready) return;
+  setenv(hostnames::replayClockVariable, clock, 1);
+  execv("/proc/self/exe", argv);
+  Error("cannot start again to continue the last session: %s; a new game starts", std::strerror(errno));
+  unsetenv(hostnames::replayClockVariable);
+}
+
 }  // namespace
 
 int Main(int argc, char** argv) {
@@ -211,15 +226,27 @@ int Main(int argc, char** argv) {
   if (int status = ChooseStorageFolder(options)) return status;
   if (!FindHelpFolder()) return CannotStart;
   options.helpFolder = helpFolder;
+  // The replay clock is this host's own: set for a continued session's
+  // second start, never taken from whoever started the first.
+  static char replayClock[16];
+  if (const char* set = std::getenv(hostnames::replayClockVariable))
+    std::snprintf(replayClock, sizeof replayClock, "%s", set);
+  if (options.continueSession && !replayClock[0]) StartAgainToContinue(argv);
+  if (!options.continueSession) unsetenv(hostnames::replayClockVariable);
   // A private folder is nobody else's: no other device can share it.
-  if (!(options.headless && !options.deviceRoot) && ConnectPeers(storageFolder) == PeerRole::Second &&
-      GivenWork(options)) {
+  bool second = !(options.headless && !options.deviceRoot) && ConnectPeers(storageFolder) == PeerRole::Second;
+  if (second && GivenWork(options)) {
     // Only a plain start hands over to the running device: this one's work
     // cannot be done there.
     Error("the device folder %s is in use by a running device", storageFolder);
     return CannotStart;
   }
   if (options.record && !StartRecording(options.record)) return BadInput;
+  // A start that hands over to the running device leaves its log alone.
+  if (!second) {
+    if (options.continueSession && replayClock[0]) session::ContinueFileLog(storageFolder, replayClock);
+    else session::StartFileLog(storageFolder);
+  }
   // A recording cut short (a full disk) fails a run that would succeed.
   if (options.headless) return StatusAfterRecording(RunHeadless(options, storageFolder, played));
   return StatusAfterRecording(RunDesktop(options, storageFolder, played));

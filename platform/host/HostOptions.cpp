@@ -11,13 +11,18 @@
 namespace host {
 
 const char* UsageText() {
-  static char text[3072];
+  static char text[4096];
   const char* name = hostnames::programName;
   std::snprintf(text, sizeof text,
-                "usage: %s [--scale N] [--script FILE] [--record FILE] [--device-root DIR]\n"
+                "usage: %s [--continue] [--scale N] [--script FILE] [--record FILE]\n"
+                "              [--device-root DIR]\n"
                 "       %s --headless [--script FILE] [--screenshot OUT.png] [--record FILE]\n"
                 "              [--device-root DIR]\n"
+                "       %s --headless --continue --device-root DIR [--script FILE]\n"
+                "              [--screenshot OUT.png]\n"
                 "       %s --help | --version\n"
+                "  --continue         go on with the last game: its session log is replayed to\n"
+                "                     the last moment nothing was held open, however it ended\n"
                 "  --scale N          show the device screen N times enlarged (1..16)\n"
                 "  --script FILE      play the input commands of FILE\n"
                 "  --record FILE      write the device's input to FILE as a script, to replay\n"
@@ -40,13 +45,15 @@ const char* UsageText() {
                 "  %s=HH:MM:SS.mmm  fix the device clock, so that shuffles repeat\n"
                 "files:\n"
                 "  the device keeps its files in $XDG_DATA_HOME/%s (~/.local/share/%s)\n"
-                "  on the desktop, and in a private folder removed at the end of a --headless run\n"
+                "  on the desktop, and in a private folder removed at the end of a --headless\n"
+                "  run; session.log there is the session's log, which --continue replays (a\n"
+                "  log that cannot be read is renamed session.log.set-aside)\n"
                 "exit status:\n"
                 "  0 the game ended (or the script of a --headless run did), 1 the device or its\n"
                 "  window cannot start, or a screenshot or the output cannot be written,\n"
                 "  2 a bad option, script, environment value or --record file, 3 a tap\n"
                 "  \"CAPTION\" found no visible control, 4 the program ended before the script did\n",
-                name, name, name, hostnames::clockVariable, hostnames::dataFolder, hostnames::dataFolder);
+                name, name, name, name, hostnames::clockVariable, hostnames::dataFolder, hostnames::dataFolder);
   return text;
 }
 
@@ -63,6 +70,7 @@ ParseResult ParseOptions(int argc, char** argv, Options* options, char* error, i
       cli::HelpOption(),
       cli::VersionOption(),
       cli::FlagOption("--headless", &options->headless),
+      cli::FlagOption("--continue", &options->continueSession),
       cli::TextOption("--script", &options->script),
       cli::TextOption("--screenshot", &options->screenshot),
       cli::TextOption("--device-root", &options->deviceRoot),
@@ -76,6 +84,11 @@ ParseResult ParseOptions(int argc, char** argv, Options* options, char* error, i
     return cli::Refuse(name, error, errorCapacity, "--screenshot needs --headless");
   if (options->record && options->headless && !options->script)
     return cli::Refuse(name, error, errorCapacity, "--record in a --headless run needs --script");
+  if (options->continueSession && options->record)
+    return cli::Refuse(name, error, errorCapacity,
+                       "--continue and --record cannot be combined (a recording starts a session)");
+  if (options->continueSession && options->headless && !options->deviceRoot)
+    return cli::Refuse(name, error, errorCapacity, "--continue in a --headless run needs --device-root");
   if (options->scale && options->headless)
     return cli::Refuse(name, error, errorCapacity, "--scale is not for --headless runs");
   return ParseResult::Run;

@@ -138,6 +138,12 @@ HFONT DialogFontOf(HWND dialog) {
   return d && d->font ? d->font : BarFont();
 }
 
+bool DialogRunning() {
+  for (const DialogRecord& d : dialogs)
+    if (d.used) return true;
+  return false;
+}
+
 bool DialogWantsOk(HWND hwnd) {
   DialogRecord* d = Find(hwnd);
   return d && d->wantsOk;

@@ -162,6 +162,8 @@ void ClosePopup() {
   if (bar) InvalidateRect(bar, nullptr, FALSE);
 }
 
+bool PopupOpen() { return open.hwnd != nullptr; }
+
 int OpenPopupTag(HWND bar) { return open.hwnd && open.bar == bar ? open.tag : -1; }
 
 }  // namespace shell

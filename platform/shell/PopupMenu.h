@@ -14,5 +14,7 @@ void OpenPopup(HWND bar, HWND target, const Popup* items, int x, int bottom, int
 void ClosePopup();
 // The tag of the open pop-up of bar, or -1.
 int OpenPopupTag(HWND bar);
+// Whether any pop-up menu is open.
+bool PopupOpen();
 
 }  // namespace shell

@@ -104,5 +104,7 @@ bool RegisterDialogClass();
 HFONT DialogFontOf(HWND dialog);
 // True when the dialog asked for the taskbar's "ok" button.
 bool DialogWantsOk(HWND hwnd);
+// Whether a modal dialog is running (built and not yet taken down).
+bool DialogRunning();
 
 }  // namespace shell

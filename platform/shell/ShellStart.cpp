@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "platform/shell/PopupMenu.h"
 #include "platform/shell/ShellInternal.h"
 
 namespace shell {
@@ -14,6 +15,8 @@ void ForegroundChanged(HWND) {
   ReevaluateBars();
   RefreshTaskbar();
 }
+
+bool Holding() { return PopupOpen() || DialogRunning(); }
 
 bool Fail(char* error, int capacity, const char* what) {
   if (error && capacity > 0) std::snprintf(error, static_cast<size_t>(capacity), "shell: %s", what);
@@ -39,6 +42,7 @@ bool Start(char* error, int errorCapacity) {
   if (!MakeTaskbar()) return Fail(error, errorCapacity, "cannot make the taskbar");
   wm::ShellHooks hooks{};
   hooks.foregroundChanged = ForegroundChanged;
+  hooks.holding = Holding;
   wm::SetShellHooks(hooks);
   return true;
 }

@@ -54,14 +54,18 @@ static void Quote(const char* value, char* out, int capacity) {
   out[used] = '\0';
 }
 
-// The time now: fixed by the environment, or the host's local time.
+// The time now: the clock of a session being replayed, fixed by the
+// environment, or the host's local time.
 static void ReadClock(SYSTEMTIME* time) {
-  if (const char* fixed = std::getenv(hostnames::clockVariable)) {
+  const char* variable = hostnames::replayClockVariable;
+  const char* fixed = std::getenv(variable);
+  if (!fixed) fixed = std::getenv(variable = hostnames::clockVariable);
+  if (fixed) {
     if (!sys::ParseClockValue(fixed, time)) {
       char shown[256];
       Quote(fixed, shown, sizeof shown);
       std::fprintf(stderr, "%s: environment variable %s: '%s' is not a time HH:MM:SS.mmm\n",
-                   hostnames::programName, hostnames::clockVariable, shown);
+                   hostnames::programName, variable, shown);
       std::exit(2);
     }
     return;

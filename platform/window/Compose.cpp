@@ -158,3 +158,5 @@ bool ForegroundIcon(int size, DWORD* pixels, BYTE* opaque) {
 }
 
 }  // namespace device
+
+void device::HoldComposition(bool hold) { wm::compositionHeld = hold; }

@@ -6,11 +6,12 @@
 namespace wm {
 namespace {
 
-constexpr int RingSize = 256;
+constexpr int RingSize = device::InputRingCapacity;
 device::InputEvent ring[RingSize];
 int ringHead;
 int ringCount;
 bool stylusDown;
+bool hostFocused = true;  // the device starts active
 POINT stylusAt;
 
 const device::InputEvent& Peek() { return ring[ringHead]; }
@@ -119,6 +120,9 @@ void ForwardPress(int x, int y) {
   if (state.capture == NoWindow) PressAt(WindowAt(x, y, true), x, y);
 }
 
+bool StylusHeld() { return stylusDown; }
+bool HostFocused() { return hostFocused; }
+
 bool DrainOneInput() {
   if (ringCount == 0) return false;
   device::InputEvent e = Pop();
@@ -129,9 +133,11 @@ bool DrainOneInput() {
     case device::InputKind::KeyDown: Key(e, true); break;
     case device::InputKind::KeyUp: Key(e, false); break;
     case device::InputKind::Activate:
+      hostFocused = true;
       if (state.active != NoWindow) Send(state.active, WM_ACTIVATE, MAKEWPARAM(WA_ACTIVE, 0), 0);
       break;
     case device::InputKind::Deactivate:
+      hostFocused = false;
       if (state.active != NoWindow) Send(state.active, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, 0), 0);
       break;
     case device::InputKind::Close: {
@@ -149,9 +155,11 @@ namespace device {
 
 namespace {
 void (*inputObserver)(const InputEvent& event);
+void (*logObserver)(const InputEvent& event);
 }
 
 void ObserveInput(void (*observer)(const InputEvent& event)) { inputObserver = observer; }
+void ObserveInputForLog(void (*observer)(const InputEvent& event)) { logObserver = observer; }
 
 bool PushInput(const InputEvent& event) {
   using namespace wm;
@@ -159,6 +167,7 @@ bool PushInput(const InputEvent& event) {
   ring[(ringHead + ringCount) % RingSize] = event;
   ++ringCount;
   if (inputObserver) inputObserver(event);
+  if (logObserver) logObserver(event);
   return true;
 }
 

@@ -103,6 +103,7 @@ WCHAR KeyCharacter(int key, bool shift) {
 
 bool keyDown[256];
 DWORD messageTime;
+bool compositionHeld;
 
 void DropQueuedFor(int slot) {
   HWND hwnd = HandleOf(slot);
@@ -158,7 +159,7 @@ BOOL GetMessageW(MSG* msg, HWND hwnd, UINT first, UINT last) {
     int got = Fetch(msg, hwnd, first, last, true);
     if (got == 1) return msg->message == WM_QUIT ? FALSE : TRUE;
     if (got < 0) return -1;
-    if (!state.host.composeOnRequest) ComposeScreen();
+    if (!state.host.composeOnRequest && !compositionHeld) ComposeScreen();
     // Without a host to wait for input nothing can arrive: end the loop.
     if (!state.host.idle) {
       *msg = {nullptr, WM_QUIT, 0, 0, 0, {0, 0}};

@@ -128,9 +128,15 @@ bool PostToQueue(const MSG& msg, bool front);
 // Key state as the last key events left it.
 extern bool keyDown[256];
 extern DWORD messageTime;
+// The host shows nothing for now (device::HoldComposition).
+extern bool compositionHeld;
 void InvalidateWhole(int slot, bool erase);
 // Turns pending device input into queued messages; false when none is left.
 bool DrainOneInput();
+// The stylus is down (a press not yet released), as the input left it.
+bool StylusHeld();
+// The host's window has the focus: no Deactivate since the last Activate.
+bool HostFocused();
 void ComposeScreen();
 
 }  // namespace wm

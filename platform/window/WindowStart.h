@@ -16,6 +16,9 @@ struct ShellHooks {
   // Activation moved to another top-level window (or none), or the
   // foreground window's title changed.
   void (*foregroundChanged)(HWND foreground);
+  // True while the shell holds something open over the foreground window
+  // (a pop-up menu, a modal dialog).
+  bool (*holding)();
 };
 void SetShellHooks(const ShellHooks& hooks);
 

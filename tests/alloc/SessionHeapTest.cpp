@@ -1,15 +1,18 @@
 // SessionHeapTest.cpp: a long session of the game, played through the device
 // in this process by the host's script runner, allocates nothing on the heap
-// once start-up is over: the program, the device and the runner all work in
-// static storage.
+// once start-up is over: the program, the device, the runner and the
+// session log (written here into a buffer of the test's) all work in static
+// storage.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "platform/Device.h"
 #include "platform/Window.h"
 #include "platform/host/script/Script.h"
+#include "platform/host/session/SessionLog.h"
 #include "puzzle/PuzzleGame.h"
 #include "shell/ShellState.h"
 #include "tests/support/HeapCounter.h"
@@ -73,6 +76,15 @@ tap "Yes"
 
 host::Script script;
 int idleCalls;
+char logText[1 << 20];
+size_t logLength;
+
+bool AppendToLog(const char* text, size_t length) {
+  if (logLength + length > sizeof logText) return false;
+  std::memcpy(logText + logLength, text, length);
+  logLength += length;
+  return true;
+}
 long allocationsAtStartUpEnd = -1;
 long allocationsAtSessionEnd = -1;
 
@@ -83,6 +95,7 @@ void Idle(void*) {
     heapcount::ReportFirst(true);
     allocationsAtStartUpEnd = heapcount::Allocations();
   }
+  if (session::SessionIdle()) return;
   if (host::RunScriptStep(&script)) return;
   // The script is over but the game is still running: Quit > Yes failed to
   // end the loop. End it here so the test can say so.
@@ -108,7 +121,9 @@ TEST(SessionHeap, LongSessionAllocatesNothingAfterStartUp) {
   ASSERT_TRUE(host::ParseScript("session", Session, &script, error, sizeof error)) << error;
   int code = -1;
   std::string why;
+  session::StartLog(AppendToLog);
   ASSERT_TRUE(testsupport::RunProgram(Idle, &code, &why)) << why;
+  session::NoteEnd(code);
   if (allocationsAtSessionEnd < 0) allocationsAtSessionEnd = heapcount::Allocations();
   heapcount::ReportFirst(false);
 
@@ -118,6 +133,10 @@ TEST(SessionHeap, LongSessionAllocatesNothingAfterStartUp) {
   EXPECT_EQ(solved, 0) << "the shuffles did not run";
   EXPECT_EQ(fullScreen, 0) << "\"+\" did not end full-screen mode";
   ASSERT_GE(allocationsAtStartUpEnd, 0) << "the device never went idle";
+  const std::string log(logText, logLength);
+  ASSERT_GT(log.size(), 6u) << "no session log was written";
+  EXPECT_NE(log.find("\nrest\n"), std::string::npos) << "the session log holds no rest mark";
+  EXPECT_EQ(log.substr(log.size() - 6), "end 0\n") << "the session log does not end with the program";
   EXPECT_EQ(allocationsAtSessionEnd - allocationsAtStartUpEnd, 0)
       << "heap allocations after start-up (the first one's call stack is on stderr; addr2line -e test_alloc OFFSET names its lines)";
 }

@@ -192,7 +192,7 @@ TEST_F(DesktopSession, PlaysAgainHeadlessToTheSamePictures) {
   for (int i = 0; i < 400 && waitpid(kelvor.pid, &status, WNOHANG) == 0; i++) usleep(50000);
   ASSERT_TRUE(WIFEXITED(status)) << "Ctrl+Q did not end the program:\n" << e2e::LogOf(kelvor);
   kelvor.pid = -1;
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the program said:\n" << e2e::LogOf(kelvor);
 
   // Exactly the input sent, nothing lost, nothing added; the clock on top.
   const std::string recorded = Recorded();

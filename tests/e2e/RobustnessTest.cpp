@@ -185,14 +185,14 @@ TEST_F(Robustness, AStartWithWorkOnAFolderInUseSaysSoAndDoesNothing) {
   RunResult plain = Run({"--headless", "--device-root", device});
   EXPECT_EQ(plain.exitStatus, 0) << plain.err;
   EXPECT_EQ(plain.err, "");
-  EXPECT_EQ(Entries(device), "rmlog.txt");
+  EXPECT_EQ(Entries(device), "rmlog.txt session.log");
 
   // Ended by a signal, the device takes its socket along and leaves its
   // folder's files as they are.
   int status = EndWith(holder, SIGTERM);
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "wait status " << status;
   EXPECT_EQ(Entries(runtime), "");
-  EXPECT_EQ(Entries(device), "rmlog.txt");
+  EXPECT_EQ(Entries(device), "rmlog.txt session.log");
 }
 
 TEST_F(Robustness, AFolderInUseIsFoundWhenTheRuntimeFolderTakesNoSocket) {
@@ -260,10 +260,11 @@ TEST_F(Robustness, EndingSignalsRemoveThePrivateFolder) {
   for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
     SCOPED_TRACE(strsignal(signal));
     StartBusyDevice({}, {"TMPDIR=" + tmp});
-    // The device is up once its log file is in its private folder.
+    // The device is up once the program's log file is in its private
+    // folder beside the session's.
     ASSERT_TRUE(AwaitUntil([&] {
       std::string made = Entries(tmp);
-      return made != "" && Entries(tmp + "/" + made) == "rmlog.txt";
+      return made != "" && Entries(tmp + "/" + made) == "rmlog.txt session.log";
     })) << LogOf(holder);
     int status = EndWith(holder, signal);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << "wait status " << status;
@@ -489,7 +490,7 @@ TEST_F(DesktopRobustness, EndingSignalsTakeTheSocketAlong) {
     int status = EndWith(desktop, signal);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << "wait status " << status;
     EXPECT_EQ(Entries(runtime), "");
-    EXPECT_EQ(Entries(Path("device")), "rmlog.txt");
+    EXPECT_EQ(Entries(Path("device")), "rmlog.txt session.log");
   }
 }
 
@@ -514,7 +515,7 @@ TEST_F(DesktopRobustness, AWindowDestroyedFromOutsideEndsTheRunWithOneLine) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "wait status " << status;
     EXPECT_EQ(LogOf(desktop), c.err);
     EXPECT_EQ(Entries(runtime), "") << "the socket was left behind";
-    EXPECT_EQ(Entries(Path("device")), "rmlog.txt");
+    EXPECT_EQ(Entries(Path("device")), "rmlog.txt session.log");
   }
 }
 

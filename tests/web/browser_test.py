@@ -23,6 +23,7 @@ import argparse
 import base64
 import os
 import shutil
+import subprocess
 import sys
 import tempfile
 import time
@@ -419,6 +420,112 @@ class SolverPageTest(PageTest):
         self.load()
         t, _ = self.wait_tables()
         self.assertEqual(t["built"], [])
+SHUFFLE = 'tap "New"\ntap "Shuffle"\n'
+MOVES = "drag 120 123 160 123\ndrag 20 200 60 170 5\ndrag 120 200 120 240\n"
+
+
+class SessionTest(PageTest):
+    """The session kept in the page's storage: a page opened again goes on
+    with it, unless the program ended it or it cannot be read; New session
+    forgets it."""
+
+    def headless(self, name, text):
+        """The headless host's screen at the end of script text."""
+        folder = tempfile.mkdtemp(prefix=name + ".", dir=self.work)
+        path = os.path.join(folder, name + ".txt")
+        with open(path, "w") as f:
+            f.write(text)
+        headless_shots(self.kelvor, path, folder)
+        return os.path.join(folder, "end.png")
+
+    def play(self, name, text):
+        path = os.path.join(self.work, name + ".page.txt")
+        with open(path, "w") as f:
+            f.write(text)
+        self.page.play(parse_script(path), lambda *unused: None)
+
+    def reload(self):
+        self.page.started_again_by(self.driver.refresh)
+
+    def fresh_start(self):
+        path = os.path.join(self.work, "fresh-start.png")
+        if not os.path.exists(path):
+            headless_start(self.kelvor, path)
+        return path
+
+    def test_a_reload_continues_the_game_on_the_screen_left(self):
+        cases = [("played", SHUFFLE + MOVES, SHUFFLE + MOVES),
+                 ("full screen", SHUFFLE + 'tap "Full"\n' + MOVES, SHUFFLE + 'tap "Full"\n' + MOVES),
+                 ("a pop-up left open", SHUFFLE + MOVES + 'tap "New"\n', SHUFFLE + MOVES),
+                 ("About left open", SHUFFLE + MOVES + "key ctrl+a\n", SHUFFLE + MOVES)]
+        more = "drag 120 123 80 123\n"
+        for what, played, shown in cases:
+            with self.subTest(what):
+                self.page.load()
+                self.play("played", played)
+                self.reload()
+                self.expect_same("continued.png", self.page.canvas(), self.headless("shown", shown))
+                # The game goes on from there, and a second reload keeps that too.
+                self.play("more", more)
+                self.reload()
+                self.expect_same("continued-again.png", self.page.canvas(), self.headless("more", shown + more))
+
+    def test_a_session_the_program_ended_starts_afresh(self):
+        self.page.load()
+        self.play("quit", SHUFFLE + MOVES + "key ctrl+q\n")
+        self.assertEqual(self.page.status()["exitCode"], 0)
+        self.reload()
+        self.assertIsNone(self.page.status()["exitCode"])
+        self.expect_same("after-quit.png", self.page.canvas(), self.fresh_start())
+
+    def test_a_stored_log_that_cannot_be_continued_starts_afresh_with_a_notice(self):
+        cases = [("not a log", "hello\n", "not a session log"),
+                 ("another version", "kelvor-session 1 kelvor 0.9\nclock 08:00:00.000\n", "another version"),
+                 ("a bad line", "kelvor-session 1 kelvor %s\nclock 08:00:00.000\ndown 1\n" % self.version(),
+                  "line 3")]
+        for what, stored, said in cases:
+            with self.subTest(what):
+                self.page.load()
+                self.driver.execute_script(
+                    "localStorage.setItem('kelvor.session.pieces', '1');"
+                    "localStorage.setItem('kelvor.session.0', arguments[0]);", stored)
+                self.reload()
+                notice = self.driver.execute_script(
+                    "const n = document.getElementById('session-notice'); return n.hidden ? null : n.textContent;")
+                self.assertIsNotNone(notice, "no notice")
+                self.assertIn("could not be continued", notice)
+                self.assertIn(said, notice)
+                self.expect_same("refused.png", self.page.canvas(), self.fresh_start())
+                # A new log in its place (the new game's clock is the one
+                # the page had read for the replay).
+                log = self.page.stored_session()
+                self.assertRegex(log, r"^kelvor-session 1 kelvor %s\nclock \d\d:\d\d:\d\d\.\d\d\d\n" %
+                                 self.version().replace(".", r"\."))
+                self.assertNotIn(stored, log)
+
+    def test_new_session_forgets_the_log_and_starts_afresh(self):
+        self.page.load()
+        self.play("played", SHUFFLE + MOVES)
+        box = self.driver.execute_script(
+            "const b = document.getElementById('new-session'); if (b.hidden) return null;"
+            "const r = b.getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2];")
+        self.assertIsNotNone(box, "no New session button beside the screen")
+
+        def click():
+            for kind in ("mousePressed", "mouseReleased"):
+                self.page.cdp("Input.dispatchMouseEvent", type=kind, x=box[0], y=box[1], button="left",
+                              clickCount=1)
+
+        self.page.started_again_by(click)
+        self.expect_same("new-session.png", self.page.canvas(), self.fresh_start())
+        log = self.page.stored_session()
+        self.assertNotIn("down", log, "the old session's input is still stored")
+        self.reload()
+        self.expect_same("new-session-reloaded.png", self.page.canvas(), self.fresh_start())
+
+    def version(self):
+        run = subprocess.run([self.kelvor, "--version"], capture_output=True, text=True, check=True)
+        return run.stdout.split()[1]
 
 
 def main():

@@ -169,13 +169,28 @@ class Page:
     def cdp(self, command, **params):
         return self.driver.execute_cdp_cmd(command, params)
 
-    def load(self, query="?clock=" + CLOCK):
+    def load(self, query="?clock=" + CLOCK, fresh=True):
+        """Opens the page; fresh: with no stored session, so that it starts
+        a new game rather than continuing the last test's."""
+        if fresh:
+            self.forget_session()
         self.driver.get(self.url + query)
         self.settle()
         box = self.driver.execute_script(
             "const b = document.getElementById('screen').getBoundingClientRect();"
             "return [b.left, b.top, b.width, b.height];")
         self.left, self.top, self.width, self.height = box
+
+    def forget_session(self):
+        self.cdp("Storage.clearDataForOrigin", origin=self.url.rstrip("/"), storageTypes="local_storage")
+
+    def stored_session(self):
+        """The stored session's text, or None."""
+        return self.driver.execute_script(
+            "const n = Number(localStorage.getItem('kelvor.session.pieces'));"
+            "if (!n) return null; let s = '';"
+            "for (let i = 0; i < n; i++) s += localStorage.getItem('kelvor.session.' + i);"
+            "return s;")
 
     def settle(self):
         self.driver.execute_async_script("kelvor.settled().then(arguments[arguments.length - 1]);")

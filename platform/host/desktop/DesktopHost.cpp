@@ -20,6 +20,7 @@
 #include "platform/host/names/HostNames.h"
 #include "platform/host/peer/PeerSocket.h"
 #include "platform/host/script/ErrorLine.h"
+#include "platform/host/session/SessionLog.h"
 #include "platform/system/Text.h"
 
 namespace host {
@@ -327,6 +328,8 @@ bool Drain() {
 // ---- Device callbacks ----
 
 void Idle(void*) {
+  // A continued session is replayed before the window shows anything.
+  if (session::SessionIdle()) return;
   if (!desktop.window && !OpenWindow()) {
     Fail("cannot open the desktop window", SDL_GetError());
     std::exit(1);
@@ -446,6 +449,7 @@ int RunDesktop(const Options& options, const char* storageFolder, Script* script
   if (device::Start(config, error, sizeof error)) {
     static WCHAR commandLine[1] = {0};
     code = WinMain(InstanceOf(moduleResources), nullptr, commandLine, SW_SHOW);
+    session::NoteEnd(code);
     if (desktop.script && ReportUnplayed(*desktop.script)) code = NotPlayedStatus;
   } else {
     Fail("the device did not start", error);

@@ -20,6 +20,7 @@
 #include "platform/host/peer/PeerSocket.h"
 #include "platform/host/record/Recorder.h"
 #include "platform/host/script/ErrorLine.h"
+#include "platform/host/session/SessionLog.h"
 
 namespace host {
 
@@ -67,6 +68,7 @@ bool PlayAction() {
 }
 
 void Idle(void*) {
+  if (session::SessionIdle()) return;
   ServePeerRequests();
   if (PlayAction()) return;
   if (runScript && RunScriptStep(runScript)) return;
@@ -103,6 +105,7 @@ int RunHeadless(const Options& options, const char* storageFolder, Script* scrip
   std::atexit(ReportHelpRequests);
   static WCHAR commandLine[1] = {0};
   int code = WinMain(InstanceOf(moduleResources), nullptr, commandLine, SW_SHOW);
+  session::NoteEnd(code);
   // The screenshot is of the script's end; a script cut short has none.
   if (script && ReportUnplayed(*script)) return NotPlayedStatus;
   SaveScreenshot();

@@ -3,6 +3,7 @@
 
 namespace hostnames {
 const char clockVariable[] = "KELVOR_CLOCK";
+const char replayClockVariable[] = "KELVOR_REPLAY_CLOCK";
 const char dataFolder[] = "kelvor";
 const char socketPrefix[] = "kelvor-device-";
 const char programName[] = "kelvor";

@@ -6,6 +6,10 @@
 namespace hostnames {
 // Environment variable holding a fixed device time HH:MM:SS.mmm.
 extern const char clockVariable[];
+// Environment variable holding the clock a continued session started with:
+// the device clock stands at it while the session's log is replayed (the
+// host sets it for itself and clears it once the replay is over).
+extern const char replayClockVariable[];
 // Folder name under the user's data folder ($XDG_DATA_HOME or ~/.local/share).
 extern const char dataFolder[];
 // Prefix of the per-user runtime socket that finds a running device.

@@ -17,6 +17,8 @@
 #include "platform/host/web/WebClock.h"
 #include "platform/host/web/WebMain.h"
 #include "platform/host/web/WebPage.h"
+#include "platform/host/web/WebSession.h"
+#include "platform/host/session/SessionLog.h"
 // The page posts input with its own copy of the kinds and modifier bits:
 // checked against the device's here (the header is made from host.js).
 #include "PageInputCheck.h"
@@ -68,6 +70,8 @@ bool TakeInput() {
 // A player's action under way (a hint, the solution) pushes its own input
 // one event an idle call, and may ask to be called again after a while.
 void Idle(void*) {
+  // A continued session is replayed before the page is shown anything.
+  if (session::SessionIdle()) return;
   Present();
   for (;;) {
     const host::ActionStep step = host::PlayerActionsIdle(static_cast<unsigned long>(emscripten_get_now()));
@@ -118,6 +122,7 @@ int Main() {
   // Storage in memory (the module's own file system): the program's files
   // land here and last as long as the page.
   mkdir(StorageFolder, 0700);
+  web::StartSession();
   device::DeviceConfig config{};
   config.storageFolder = StorageFolder;
   config.helpFolder = "";
@@ -131,6 +136,7 @@ int Main() {
   }
   static WCHAR commandLine[1] = {0};
   int code = WinMain(InstanceOf(moduleResources), nullptr, commandLine, SW_SHOW);
+  session::NoteEnd(code);
   // The page keeps showing the last screen under its "ended" notice.
   device::Compose();
   Present();

@@ -33,4 +33,21 @@ int PageClockSetting(char* out, int capacity, int* kept);
 // The URL's setting name was refused: "Start again" loads the page without it.
 void PageRefuseSetting(const char* name);
 
+// ---- The session log in the browser's storage (page/session.js) ----
+// The clock of the stored session the page continues, HH:MM:SS.mmm into out;
+// false when the page starts a new session (nothing stored, or a session
+// the program ended).
+bool PageSessionClock(char* out, int capacity);
+// The stored session's text into out (capacity bytes); its length in bytes
+// (more than capacity when it did not fit), or -1 when none is continued.
+int PageSessionText(char* out, int capacity);
+// Forgets the stored session: a new one starts.
+void PageSessionReset();
+// Appends text to the stored session; false when the storage takes no more.
+bool PageSessionAppend(const char* text, int length);
+// Cuts the stored session back to its first length bytes.
+void PageSessionCut(int length);
+// The stored session could not be continued (why): the page says so.
+void PageSessionRefused(const char* why);
+
 }  // namespace web

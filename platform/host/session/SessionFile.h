@@ -1,0 +1,30 @@
+// SessionFile.h: the session log of the desktop and headless hosts, the
+// file session.log in the device's storage folder. A new session empties
+// it; --continue replays it. Continuing needs the session's clock from the
+// process's very start (the program reads the clock while its static
+// objects are built), so the host checks the log, sets the replay clock
+// and starts itself again; the new process replays.
+#pragma once
+
+namespace session {
+
+// Starts a new session's log in folder. When the file cannot be made, says
+// so in one line; the game goes on without a log.
+void StartFileLog(const char* folder);
+
+enum class LastSession { None, Ready, SetAside };
+
+// Looks at folder's log for --continue. Ready: it can be continued, and
+// clock (13 bytes) holds the clock it started with. SetAside: it cannot be
+// read or another version wrote it; it has been renamed and one line says
+// so. None: there is no log.
+LastSession CheckLastSession(const char* folder, char* clock);
+
+// In the process started again with the replay clock: maps the log and
+// starts its replay (session::ContinueLog); afterwards the log holds what
+// was replayed and goes on from there. When the log is no longer the one
+// checked, or does not match the clock, it is set aside with one line and a
+// new log is started instead.
+void ContinueFileLog(const char* folder, const char* clock);
+
+}  // namespace session

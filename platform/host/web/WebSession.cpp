@@ -1,0 +1,72 @@
+// WebSession.cpp: the session log of the web host. The page keeps the text
+// in the browser's storage (page/session.js); the module reads it once, at
+// start, into a buffer of its own for the replay. The stored session's
+// clock goes into the replay clock before any other static object is built,
+// as the desktop host starts itself again with it.
+#include "platform/host/web/WebSession.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/host/names/HostNames.h"
+#include "platform/host/session/SessionLog.h"
+#include "platform/host/web/WebPage.h"
+
+namespace {
+
+// The browser's storage holds a few million characters at most.
+char storedText[6 << 20];
+session::Plan plan;
+
+struct SessionClockFromPage {
+  SessionClockFromPage() {
+    char clock[32];
+    if (web::PageSessionClock(clock, sizeof clock)) setenv(hostnames::replayClockVariable, clock, 1);
+  }
+};
+[[gnu::init_priority(101)]] SessionClockFromPage sessionClockFromPage;
+
+bool Append(const char* text, size_t length) { return web::PageSessionAppend(text, static_cast<int>(length)); }
+
+session::Append ReplayDone() {
+  web::PageSessionCut(static_cast<int>(plan.restEnd));
+  return Append;
+}
+
+void StartAfresh() {
+  unsetenv(hostnames::replayClockVariable);
+  web::PageSessionReset();
+  session::StartLog(Append);
+}
+
+}  // namespace
+
+namespace web {
+
+void StartSession() {
+  int length = PageSessionText(storedText, sizeof storedText);
+  if (length < 0) {
+    StartAfresh();
+    return;
+  }
+  char why[256];
+  session::ReadResult read = session::ReadResult::Unreadable;
+  if (length > static_cast<int>(sizeof storedText))
+    std::snprintf(why, sizeof why, "it is larger than the %zu bytes a session may hold", sizeof storedText);
+  else
+    read = session::ReadLog(storedText, static_cast<size_t>(length), &plan, why, sizeof why);
+  const char* clock = std::getenv(hostnames::replayClockVariable);
+  if (read == session::ReadResult::Continue && (!clock || std::strcmp(clock, plan.clockText) != 0)) {
+    std::snprintf(why, sizeof why, "its clock line is not the one the page read");
+    read = session::ReadResult::Unreadable;
+  }
+  if (read != session::ReadResult::Continue) {
+    PageSessionRefused(why);
+    StartAfresh();
+    return;
+  }
+  session::ContinueLog(storedText, plan, ReplayDone);
+}
+
+}  // namespace web
