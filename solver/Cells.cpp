@@ -53,16 +53,7 @@ Tables MakeTables() {
           for (int i = 0; i < (l + 5) % 5; ++i) d = lowerStep[d];
           to[c] = d;
         }
-        CellPermutation& perm = t.turn[r][u + 2][l + 2];
-        for (int b = 0; b < 3; ++b)
-          for (int v = 0; v < 256; ++v) {
-            std::uint32_t out = 0;
-            for (int bit = 0; bit < 8; ++bit) {
-              const int c = b * 8 + bit;
-              if (c < CellCount && (v >> bit & 1)) out |= 1u << to[c];
-            }
-            perm.byte[b][v] = out;
-          }
+        t.turn[r][u + 2][l + 2] = PermutationOf(to);
       }
   }
   return t;
@@ -74,6 +65,20 @@ const Tables& Get() {
 }
 
 }  // namespace
+
+CellPermutation PermutationOf(const int (&to)[CellCount]) {
+  CellPermutation perm;
+  for (int b = 0; b < 3; ++b)
+    for (int v = 0; v < 256; ++v) {
+      std::uint32_t out = 0;
+      for (int bit = 0; bit < 8; ++bit) {
+        const int c = b * 8 + bit;
+        if (c < CellCount && (v >> bit & 1)) out |= 1u << to[c];
+      }
+      perm.byte[b][v] = out;
+    }
+  return perm;
+}
 
 Code Encode(const Position& p) {
   Code c{};

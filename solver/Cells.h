@@ -39,6 +39,9 @@ struct CellPermutation {
   }
 };
 
+// The permutation that sends each cell c to to[c], as mask tables.
+CellPermutation PermutationOf(const int (&to)[CellCount]);
+
 // The upper ring turned by upper steps and the lower ring by lower steps,
 // each in -2..2 (positive: A->B->C->D->E), for the columns' position. The
 // two rings hold different cells, so the order of the two turns is no matter.

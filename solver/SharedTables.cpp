@@ -18,10 +18,10 @@ namespace solver {
 namespace {
 
 // Build times and sizes for the announcement, from builds on eight threads
-// (docs/SOLVER.md): the pattern table about 2 s, the perimeter of depth 17
-// about 12 s and 537 MB, each layer about 2.6 times the one before. Rough
-// on purpose: the line says "about".
-constexpr double PairSeconds = 2, PerimeterSeconds = 12, LayerGrowth = 2.6;
+// (docs/SOLVER.md): the pattern table about 2 s, the perimeter of
+// PerimeterDepth about 13 s and 537 MB, each layer about 2.6 times the one
+// before. Rough on purpose: the line says "about".
+constexpr double PairSeconds = 2, PerimeterSeconds = 13, LayerGrowth = 2.6;
 constexpr double PairMegabytes = 69, PerimeterMegabytes = 537;
 
 std::string About(double seconds, double megabytes) {

@@ -37,16 +37,7 @@ CellMaps MakeCellMaps() {
       int image[CellCount];
       for (int c = 0; c < CellCount; ++c)
         image[c] = slotCell[ReflectSlot(CellSlot[raised][c], static_cast<Reflection>(r))];
-      CellPermutation& perm = maps.map[r][raised];
-      for (int b = 0; b < 3; ++b)
-        for (int v = 0; v < 256; ++v) {
-          std::uint32_t out = 0;
-          for (int bit = 0; bit < 8; ++bit) {
-            const int c = b * 8 + bit;
-            if (c < CellCount && (v >> bit & 1)) out |= 1u << image[c];
-          }
-          perm.byte[b][v] = out;
-        }
+      maps.map[r][raised] = PermutationOf(image);
     }
   return maps;
 }

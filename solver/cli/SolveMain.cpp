@@ -16,9 +16,9 @@
 
 namespace {
 
-// The solver's notices on stderr. A build's progress is one line redrawn
-// in place on a terminal, and a line at each step when --progress asks for
-// it elsewhere.
+// The solver's notices on stderr, as every message is (escaped, the tool's
+// name first). A build's progress is one line redrawn in place on a
+// terminal, and a line at each step when --progress asks for it elsewhere.
 struct NoticePrinter {
   bool terminal = false;
   bool drawn = false;  // a progress line is on the screen, unfinished
@@ -32,17 +32,19 @@ void EndProgress(NoticePrinter* p) {
 void NoticeLine(void* context, const char* text) {
   auto* p = static_cast<NoticePrinter*>(context);
   EndProgress(p);
-  std::fprintf(stderr, "kelvor-solve: %s\n", text);
+  cli::Say("%s", text);
 }
 
 void NoticeProgress(void* context, const char* text, bool done) {
   auto* p = static_cast<NoticePrinter*>(context);
   if (!p->terminal) {
-    if (text[0]) std::fprintf(stderr, "kelvor-solve: %s\n", text);
+    if (text[0]) cli::Say("%s", text);
     return;
   }
+  // The solver's own words and figures only, nothing from outside: no
+  // escaping needed to redraw them.
   if (text[0]) {
-    std::fprintf(stderr, "\rkelvor-solve: %s\033[K", text);
+    std::fprintf(stderr, "\r%s: %s\033[K", cli::ToolName(), text);
     p->drawn = true;
   }
   if (done) EndProgress(p);

@@ -6,17 +6,21 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "solver/TableCache.h"
 #include "tests/solver/SolverTables.h"
@@ -289,6 +293,41 @@ TEST_F(Cache, LeftoversOfEndedProcessesAreCleared) {
   std::vector<std::string> want = {other, solver::PerimeterFileName(Depth), running};
   std::sort(want.begin(), want.end());
   EXPECT_EQ(Files(), want);
+}
+
+// A process that finds another holding the folder says that it waits (a
+// build there can take a minute), then goes on once the other is done.
+TEST_F(Cache, WaitingForAnotherProcessIsSaid) {
+  fs::create_directories(folder);
+  const int other = open((folder + "/.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_GE(other, 0);
+  ASSERT_EQ(flock(other, LOCK_EX), 0);
+  struct Waiting {
+    std::atomic<bool> said{false};
+    std::string line;
+  } waiting;
+  solver::Notices notices;
+  notices.context = &waiting;
+  notices.line = [](void* c, const char* text) {
+    auto* w = static_cast<Waiting*>(c);
+    if (!w->said) w->line = text;
+    w->said = true;
+  };
+  TableSource source = TableSource::Loaded;
+  std::thread run([&] {
+    solver::Perimeter p;
+    char error[300] = "";
+    solver::LoadOrBuildPerimeter(folder, Depth, 1, &p, &source, &notices, error, sizeof error);
+  });
+  for (int i = 0; i < 2000 && !waiting.said; ++i) usleep(1000);
+  const bool saidWhileHeld = waiting.said;
+  const bool builtWhileHeld = fs::exists(File());
+  close(other);
+  run.join();
+  EXPECT_TRUE(saidWhileHeld);
+  EXPECT_FALSE(builtWhileHeld);
+  EXPECT_EQ(waiting.line, "waiting for another process to finish with the search tables in " + folder);
+  EXPECT_EQ(source, TableSource::Built);
 }
 
 // A file for another depth under this depth's name is not taken.

@@ -28,7 +28,9 @@ class OptionFiles : public ::testing::Test {
     ASSERT_EQ(symlink("s.txt", (folder + "/soft.txt").c_str()), 0);
     ASSERT_EQ(symlink("sub", (folder + "/subLink").c_str()), 0);
   }
-  void TearDown() override { std::system(("rm -rf " + folder).c_str()); }
+  void TearDown() override {
+    if (std::system(("rm -rf " + folder).c_str()) != 0) ADD_FAILURE() << "cannot remove " << folder;
+  }
   std::string folder;
 };
 
