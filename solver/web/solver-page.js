@@ -18,7 +18,7 @@
 
   // What scripts and tests may read about the tables.
   const tables = {state: 'preparing', depth: depth, fraction: 0, ms: null, built: null, heapBytes: null,
-                  failure: null, answers: []};
+                  failure: null, asked: [], answers: []};
   window.kelvorSolver = tables;
 
   let nextId = 1;
@@ -66,6 +66,7 @@
       return;
     }
     const id = nextId++;
+    tables.asked.push(question);
     waiting.set(id, {question: question, reply: reply});
     worker.postMessage({type: 'ask', id: id, question: question});
   });

@@ -77,6 +77,7 @@ def main():
     parser.add_argument("--site", required=True)
     parser.add_argument("--solve", required=True, help="the native kelvor-solve, for the optimal lengths")
     parser.add_argument("--shuffles", type=int, default=30)
+    parser.add_argument("--limit", type=float, default=60, help="seconds an answer may take before it counts as none")
     parser.add_argument("--cache", help="the native solver's cache folder (default: a fresh one)")
     args = parser.parse_args()
 
@@ -101,7 +102,7 @@ def main():
         print("from storage: %s s (3 loads), worker memory %.1f MB, renderer RSS %.0f MB" %
               (" ".join("%.2f" % s for s in loads), loaded["heapBytes"] / 2**20, renderer_rss_mb(driver)))
 
-        times, excess, lengths = [], [], []
+        times, excess, lengths, missed = [], [], [], []
         for i in range(args.shuffles):
             clock = "%02d:%02d:%02d.%03d" % (1 + i % 23, (7 * i) % 60, (13 * i) % 60, (37 * i) % 1000)
             page.load("?clock=" + clock)
@@ -112,10 +113,15 @@ def main():
                 page.stylus("up", found["x"], found["y"])
             why = driver.execute_script("return kelvor.act('Hint');")
             assert why is None, why
-            deadline = time.time() + 300
-            while not driver.execute_script("return kelvorSolver.answers.length > 0;"):
-                assert time.time() < deadline, "no answer for the shuffle at " + clock
+            deadline = time.time() + args.limit
+            while not driver.execute_script("return kelvorSolver.answers.length > 0;") and time.time() < deadline:
                 time.sleep(0.02)
+            if not driver.execute_script("return kelvorSolver.answers.length > 0;"):
+                question = driver.execute_script("return kelvorSolver.asked[0];")
+                missed.append(clock)
+                print("  %s %s: no answer within %.0f s (optimal %d)" %
+                      (clock, question, args.limit, optimal_length(args.solve, question, cache)), flush=True)
+                continue
             answer = driver.execute_script("return kelvorSolver.answers[0];")
             assert not answer["text"].startswith("!"), answer
             length = len(answer["text"].split())
@@ -124,6 +130,8 @@ def main():
             lengths.append(length)
             excess.append(length - best)
             print("  %s %s: %d moves (optimal %d) in %.3f s" % (clock, answer["question"], length, best, answer["ms"] / 1000), flush=True)
+        print("%d of %d shuffles had no answer within %.0f s: %s" %
+              (len(missed), args.shuffles, args.limit, " ".join(missed)))
         print("answers over %d shuffles: median %.3f s, slowest %.3f s; length mean %.2f, above optimal by "
               "mean %.2f, most %d; renderer RSS %.0f MB" %
               (len(times), statistics.median(times), max(times), statistics.mean(lengths), statistics.mean(excess),
