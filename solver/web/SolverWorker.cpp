@@ -96,10 +96,12 @@ EMSCRIPTEN_KEEPALIVE const char* kelvor_solver_answer(const char* question) {
   solver::Solution s{};
   // The page's perimeter is shallow, so the library's two beams (200 and
   // 1000 wide) miss it more often than natively, and its fall-back, the
-  // optimal search, takes minutes on one thread: wider beams come between.
+  // optimal search, takes minutes on one thread: a wider beam comes between
+  // (one of 16000 stopped the worker on a shuffle: the module aborts when
+  // its memory runs out, and the tables take 85 MB of its 128).
   const solver::Tables* tables = solver::IsValid(p) ? solver::SharedTables(Options(), error, sizeof error) : nullptr;
   bool found = false;
-  for (int width : {200, 1000, 4000, 16000})
+  for (int width : {200, 1000, 4000})
     if (!found && tables) found = solver::SearchBeam(*tables, solver::Encode(p), width, &s);
   if (!found && !solver::SolveOptimal(p, Options(), &s, error, sizeof error)) return Say("!%s", error);
   answer[0] = '\0';

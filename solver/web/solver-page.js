@@ -48,6 +48,10 @@
       tables.state = 'failed';
       tables.failure = message.why;
       showBar(0, 'The solver cannot run: ' + message.why);
+      // A worker that stopped answers nothing more: the questions it had
+      // get the reason.
+      for (const asked of waiting.values()) asked.reply('!' + message.why);
+      waiting.clear();
     } else if (message.type === 'answer') {
       tables.answers.push({question: waiting.get(message.id).question, text: message.text, ms: message.ms});
       waiting.get(message.id).reply(message.text);
