@@ -43,7 +43,7 @@ Script script;
 // (paths, environment) is escaped.
 [[gnu::format(printf, 1, 2)]] void Error(const char* format, ...) {
   static char line[3 * PATH_MAX];
-  int used = std::snprintf(line, sizeof line, "%s: ", cli::ToolName());
+  int used = std::snprintf(line, sizeof line, "%s: ", host::ToolName());
   va_list args;
   va_start(args, format);
   std::vsnprintf(line + used, sizeof line - used, format, args);

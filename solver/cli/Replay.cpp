@@ -22,6 +22,7 @@
 #include "platform/host/HostMain.h"
 #include "platform/host/cli/Output.h"
 #include "platform/host/headless/HeadlessHost.h"
+#include "platform/host/script/ErrorLine.h"
 #include "platform/host/script/Script.h"
 #include "platform/host/script/ScriptRoom.h"
 #include "puzzle/PuzzleGame.h"
@@ -197,7 +198,7 @@ bool Replay::Begin() {
 // event now.
 bool Replay::PlayLine(const char* line) {
   char error[256];
-  if (!host::ParseScript(cli::ToolName(), line, &lineScript, error, sizeof error))
+  if (!host::ParseScript(host::ToolName(), line, &lineScript, error, sizeof error))
     return Fail(InternalError, "internal error: a line that does not read back: %s", error);
   playedLine = line;
   before = ProgramPosition();

@@ -44,7 +44,7 @@ void NoticeProgress(void* context, const char* text, bool done) {
   // The solver's own words and figures only, nothing from outside: no
   // escaping needed to redraw them.
   if (text[0]) {
-    std::fprintf(stderr, "\r%s: %s\033[K", cli::ToolName(), text);
+    std::fprintf(stderr, "\r%s: %s\033[K", host::ToolName(), text);
     p->drawn = true;
   }
   if (done) EndProgress(p);
@@ -91,7 +91,7 @@ int SolveScript(const solvecli::CommandLine& line, const solver::SolveOptions& o
 }  // namespace
 
 int main(int argc, char** argv) {
-  cli::SetToolName(solvecli::ToolName);
+  host::SetToolName(solvecli::ToolName);
   cli::CheckOutputAtExit();
   // A replayed script may take moves back and make them again, as the game does.
   moves::InstallMoveLayer();

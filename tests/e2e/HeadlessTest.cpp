@@ -24,7 +24,7 @@ TEST_F(Headless, RefusesBadInputBeforeStarting) {
       {{"--headless", "--script"}, {}, "kelvor: --script needs a value\n"},
       {{"--headless"}, {clock + "=24:00:00.000"},
        "kelvor: environment variable " + clock + ": '24:00:00.000' is not a time HH:MM:SS.mmm\n"},
-      {{"--headless", "--script", "missing.script"}, {}, "missing.script: cannot read: No such file or directory\n"},
+      {{"--headless", "--script", "missing.script"}, {}, "kelvor: missing.script: cannot read: No such file or directory\n"},
       {{"--headless", "--device-root", "plain-file"}, {},
        "kelvor: --device-root plain-file cannot be used as a folder: Not a directory\n"},
       {{"--headless", "--device-root", "plain-file/sub"}, {},
@@ -45,7 +45,7 @@ TEST_F(Headless, ChecksTheWholeScriptBeforeAnyOfItRuns) {
   std::string script = Script("shot first.png\n# fine so far\ntap 10 10\ndrag 0 0 5\n");
   RunResult r = RunKelvor(Spec({"--headless", "--script", script, "--screenshot", "end.png"}));
   EXPECT_EQ(r.exitStatus, 2);
-  EXPECT_EQ(r.err, script + ":4: drag takes 4 or 5 arguments (X1 Y1 X2 Y2 [N]), got 3 arguments\n");
+  EXPECT_EQ(r.err, "kelvor: " + script + ":4: drag takes 4 or 5 arguments (X1 Y1 X2 Y2 [N]), got 3 arguments\n");
   EXPECT_FALSE(Exists(Path("first.png")));
   EXPECT_FALSE(Exists(Path("end.png")));
 }
@@ -54,7 +54,7 @@ TEST_F(Headless, StopsWithThreeWhenACaptionIsNotVisible) {
   std::string script = Script("tap 120 150\n\ntap \"No Such Button\"\nshot never.png\n");
   RunResult r = RunKelvor(Spec({"--headless", "--script", script}));
   EXPECT_EQ(r.exitStatus, 3);
-  EXPECT_EQ(r.err, script + ":3: no visible control \"No Such Button\"\n");
+  EXPECT_EQ(r.err, "kelvor: " + script + ":3: no visible control \"No Such Button\"\n");
   EXPECT_FALSE(Exists(Path("never.png")));
 }
 

@@ -93,7 +93,7 @@ TEST_F(Robustness, ReportsCommandsLeftWhenTheProgramEnds) {
   std::string script = Script("key ctrl+q\nshot after.png\n\ntap \"NoSuchCaption\"\n");
   RunResult r = RunKelvor(Spec({"--headless", "--script", script, "--screenshot", "end.png"}));
   EXPECT_EQ(r.exitStatus, 4);
-  EXPECT_EQ(r.err, script + ":2: not played: the program had already ended (nor the 1 after it)\n");
+  EXPECT_EQ(r.err, "kelvor: " + script + ":2: not played: the program had already ended (nor the 1 after it)\n");
   EXPECT_FALSE(Exists(Path("after.png")));
   EXPECT_FALSE(Exists(Path("end.png")));
 
@@ -132,7 +132,7 @@ TEST_F(Robustness, ACaptionTapOnlyReachesAControlThatShows) {
   const std::string covered = Script("key ctrl+a\ntap \"New\"\n");
   RunResult r = Run({"--headless", "--script", covered});
   EXPECT_EQ(r.exitStatus, 3);
-  EXPECT_EQ(r.err, covered + ":2: no visible control \"New\"\n");
+  EXPECT_EQ(r.err, "kelvor: " + covered + ":2: no visible control \"New\"\n");
   // After Full and "+", the "+" button covers the middle of New.
   r = Run({"--headless", "--script", Script("tap \"Full\"\ntap \"+\"\ntap \"New\"\ntap \"Shuffle\"\n" + Shot("mixed.png"))});
   ASSERT_EQ(r.exitStatus, 0) << r.err;
@@ -144,7 +144,7 @@ TEST_F(Robustness, ClosingTheWindowWhileAboutIsOpenEndsTheGame) {
   const std::string script = Script("key ctrl+a\nclose\n" + Shot("after.png"));
   RunResult r = Run({"--headless", "--script", script});
   EXPECT_EQ(r.exitStatus, 4);
-  EXPECT_EQ(r.err, script + ":3: not played: the program had already ended\n");
+  EXPECT_EQ(r.err, "kelvor: " + script + ":3: not played: the program had already ended\n");
   r = Run({"--headless", "--script", Script("key ctrl+a\nclose\n", "close.script")});
   EXPECT_EQ(r.exitStatus, 0) << r.err;
 }
@@ -324,7 +324,7 @@ TEST_F(Robustness, AScreenshotThatCannotBeWrittenIsFoundBeforeTheScriptPlays) {
   const std::string shot = Script("tap 120 150\nshot missing/a.png\n", "shot.script");
   r = Run({"--headless", "--script", shot}, {"TMPDIR=" + tmp});
   EXPECT_EQ(r.exitStatus, 1);
-  EXPECT_EQ(r.err, shot + ":2: cannot write the shot " + folder + "/missing/a.png: No such file or directory\n");
+  EXPECT_EQ(r.err, "kelvor: " + shot + ":2: cannot write the shot " + folder + "/missing/a.png: No such file or directory\n");
   EXPECT_EQ(Entries(tmp), "");
   // A named pipe nobody reads: refused at once rather than waited on.
   ASSERT_EQ(mkfifo(Path("pipe.png").c_str(), 0600), 0);
@@ -339,7 +339,7 @@ TEST_F(Robustness, AScreenshotThatCannotBeWrittenIsFoundBeforeTheScriptPlays) {
   r = RunKelvor(quick);
   EXPECT_FALSE(r.timedOut);
   EXPECT_EQ(r.exitStatus, 1);
-  EXPECT_EQ(r.err, toPipe + ":1: cannot write the shot " + Path("pipe.png") + ": No such device or address\n");
+  EXPECT_EQ(r.err, "kelvor: " + toPipe + ":1: cannot write the shot " + Path("pipe.png") + ": No such device or address\n");
   // A screenshot that can be written is neither made nor changed by the
   // check: here the run fails just after it.
   WriteFile(Path("old.png"), "old");

@@ -8,17 +8,16 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <stdio_ext.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/host/names/HostNames.h"
 #include "platform/host/script/ErrorLine.h"
 
 namespace cli {
 
 namespace {
 
-const char* toolName = nullptr;
 int outputError = 0;  // the first failed flush's errno
 
 void CloseOutput() {
@@ -26,11 +25,14 @@ void CloseOutput() {
   // report what the flush did not (NFS).
   int error = outputError;
   bool failed = std::ferror(stdout) != 0;
+  bool pending = __fpending(stdout) != 0;
   if (std::fflush(stdout) != 0) {
     if (!error) error = errno;
     failed = true;
   }
-  if (std::fclose(stdout) != 0) {
+  // A run started with stdout closed (>&-) that wrote nothing has lost
+  // nothing: only then is the close's EBADF no failure.
+  if (std::fclose(stdout) != 0 && (failed || pending || errno != EBADF)) {
     if (!failed) error = errno;
     failed = true;
   }
@@ -43,12 +45,9 @@ void CloseOutput() {
 
 }  // namespace
 
-void SetToolName(const char* name) { toolName = name; }
-const char* ToolName() { return toolName ? toolName : hostnames::programName; }
-
 void Say(const char* format, ...) {
   static char line[8192];
-  int used = std::snprintf(line, sizeof line, "%s: ", ToolName());
+  int used = std::snprintf(line, sizeof line, "%s: ", host::ToolName());
   va_list args;
   va_start(args, format);
   if (used >= 0 && used < static_cast<int>(sizeof line)) std::vsnprintf(line + used, sizeof line - used, format, args);

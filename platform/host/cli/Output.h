@@ -8,13 +8,8 @@
 
 namespace cli {
 
-// The name messages start with: the device's own program name (kelvor)
-// unless a tool that runs the device for its own ends names itself, once,
-// at the start of its main.
-void SetToolName(const char* name);
-const char* ToolName();
-
-// Prints "tool: " and the formatted text as one escaped line on stderr.
+// Prints "tool: " (host::ToolName) and the formatted text as one escaped
+// line on stderr.
 [[gnu::format(printf, 1, 2)]] void Say(const char* format, ...);
 
 // At exit, stdout is flushed and closed and any error on it reported as

@@ -15,7 +15,6 @@
 #include "platform/Resource.h"
 #include "platform/Window.h"
 #include "platform/host/actions/PlayerActions.h"
-#include "platform/host/cli/Output.h"
 #include "platform/host/names/HostNames.h"
 #include "platform/host/peer/PeerSocket.h"
 #include "platform/host/record/Recorder.h"
@@ -36,7 +35,7 @@ void SaveScreenshot() {
   device::Compose();
   if (!SaveScreenPng(runOptions->screenshot)) {
     char message[8192];
-    std::snprintf(message, sizeof message, "%s: cannot write the screenshot %s: %s", cli::ToolName(),
+    std::snprintf(message, sizeof message, "%s: cannot write the screenshot %s: %s", host::ToolName(),
                   runOptions->screenshot, std::strerror(errno));
     PrintErrorLine(message);
     std::exit(1);
@@ -98,7 +97,7 @@ int RunHeadless(const Options& options, const char* storageFolder, Script* scrip
   char error[256];
   if (!device::Start(config, error, sizeof error)) {
     char message[512];
-    std::snprintf(message, sizeof message, "%s: the device did not start: %s", cli::ToolName(), error);
+    std::snprintf(message, sizeof message, "%s: the device did not start: %s", host::ToolName(), error);
     PrintErrorLine(message);
     return 1;
   }

@@ -11,4 +11,13 @@ namespace host {
 void EscapeText(const char* text, char* out, int capacity);
 // Prints text, escaped, and a line feed on stderr.
 void PrintErrorLine(const char* text);
+
+// The name every message starts with: the device's program name, unless a
+// tool that runs the device for its own ends (kelvor-solve) names itself,
+// once, at the start of its main.
+void SetToolName(const char* name);
+const char* ToolName();
+// Prints "TOOL: " and text as one escaped line on stderr: a message about a
+// script reads "TOOL: FILE:LINE: what".
+void PrintMessage(const char* text);
 }  // namespace host

@@ -293,11 +293,11 @@ char startFolder[4096];
 
 const char* ScriptStartFolder() { return startFolder; }
 
-// A line naming the script, escaped: "FILE: what".
+// A line naming the script, escaped: "TOOL: FILE: what".
 void ReadError(const char* path, const char* what) {
   char line[1024];
   std::snprintf(line, sizeof line, "%s: %s", path, what);
-  PrintErrorLine(line);
+  PrintMessage(line);
 }
 
 bool LoadScript(const char* path, Script* script) {
@@ -331,12 +331,12 @@ bool LoadScript(const char* path, Script* script) {
     for (size_t i = 0; i < zero; ++i) line += text[i] == '\n';
     char message[1024];
     std::snprintf(message, sizeof message, "%s:%d: a NUL byte: not a text file", path, line);
-    PrintErrorLine(message);
+    PrintMessage(message);
     return false;
   }
   char error[512];
   if (!ParseScript(path, text, script, error, sizeof error)) {
-    std::fprintf(stderr, "%s\n", error);
+    PrintMessage(error);
     return false;
   }
   return true;

@@ -70,8 +70,9 @@ bool ReadCommand(const Script& script, ScriptCursor* cursor, Command* command, c
 int DragCoordinate(int from, int to, int i, int steps);
 
 // Reads and checks path. A UTF-8 byte-order mark at its start is skipped.
-// On error prints "FILE:LINE: what is wrong" (or "FILE: cannot read ...",
-// or that it is larger than MaxScriptBytes) on stderr and returns false.
+// On error prints "TOOL: FILE:LINE: what is wrong" (or "TOOL: FILE: cannot
+// read ...", or that it is larger than MaxScriptBytes) on stderr and returns
+// false (TOOL: the tool's name, ErrorLine.h).
 // The text stays in the loader's one store: the script loaded last plays.
 bool LoadScript(const char* path, Script* script);
 
@@ -80,13 +81,14 @@ bool LoadScript(const char* path, Script* script);
 // player action, false when the script has ended. An action is performed
 // through PerformPlayerAction; the host's idle calls then play it whole
 // before the next step. One that cannot be taken prints
-// "FILE:LINE: undo: REASON" and the script goes on. A tap "CAPTION" that finds nothing prints
-// "FILE:LINE: no visible control \"CAPTION\"" and exits the process with 3;
+// "TOOL: FILE:LINE: undo: REASON" and the script goes on. A tap "CAPTION"
+// that finds nothing prints "TOOL: FILE:LINE: no visible control
+// \"CAPTION\"" and exits the process with 3;
 // a shot that cannot be written prints an error and exits with 1.
 bool RunScriptStep(Script* script);
 
 // Called by a host when the program has ended: if commands of the script
-// were never begun, prints "FILE:LINE: not played: ..." for the first of
+// were never begun, prints "TOOL: FILE:LINE: not played: ..." for the first of
 // them and returns true; the run then ends with NotPlayedStatus.
 bool ReportUnplayed(const Script& script);
 constexpr int NotPlayedStatus = 4;

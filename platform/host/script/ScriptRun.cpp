@@ -20,7 +20,7 @@ void Push(device::InputKind kind, int x, int y, int key = 0, unsigned modifiers 
   device::InputEvent event{kind, x, y, key, modifiers};
   if (!device::PushInput(event)) {
     // One event is pushed per idle call, so the ring is never full here.
-    std::fprintf(stderr, "script: the device's input ring is full\n");
+    PrintMessage("a script's input event does not fit: the device's input ring is full");
     std::exit(1);
   }
   PlayerInputPushed(event);
@@ -35,7 +35,7 @@ void Shot(const Script& script, const Command& c) {
     char message[8192];
     std::snprintf(message, sizeof message, "%s:%d: cannot write the shot %s: %s", script.fileName, c.line, path,
                   std::strerror(errno));
-    PrintErrorLine(message);
+    PrintMessage(message);
     std::exit(1);
   }
 }
@@ -46,7 +46,7 @@ void FindCaptionOrExit(const Script& script, Command* c) {
   if (!Utf8ToWide(c->text, caption, MaxTextLength + 1) || !device::FindCaption(caption, &centre)) {
     char message[1024];
     std::snprintf(message, sizeof message, "%s:%d: no visible control \"%s\"", script.fileName, c->line, c->text);
-    PrintErrorLine(message);
+    PrintMessage(message);
     std::exit(3);
   }
   c->x1 = centre.x;
@@ -59,7 +59,7 @@ bool Perform(const Script& script, const Command& c) {
   if (PerformPlayerAction(c.action, &why)) return true;
   char message[1024];
   std::snprintf(message, sizeof message, "%s:%d: %s: %s", script.fileName, c.line, PlayerActionWord(c.action), why);
-  PrintErrorLine(message);
+  PrintMessage(message);
   return false;
 }
 
@@ -142,7 +142,7 @@ bool ReportUnplayed(const Script& script) {
   char message[1024];
   std::snprintf(message, sizeof message, "%s:%d: not played: the program had already ended%s", script.fileName,
                 line, more);
-  PrintErrorLine(message);
+  PrintMessage(message);
   return true;
 }
 

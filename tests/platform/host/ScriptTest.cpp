@@ -286,15 +286,15 @@ TEST(ScriptReader, LoadsAFileOrSaysWhyItCannot) {
 
   testing::internal::CaptureStderr();
   EXPECT_FALSE(LoadScript(path, &script));
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), std::string(path) + ":2: unknown command \"bogus\"\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "kelvor: " + std::string(path) + ":2: unknown command \"bogus\"\n");
 
   testing::internal::CaptureStderr();
   EXPECT_FALSE(LoadScript("/nonexistent/run.script", &script));
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "/nonexistent/run.script: cannot read: No such file or directory\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "kelvor: /nonexistent/run.script: cannot read: No such file or directory\n");
 
   testing::internal::CaptureStderr();
   EXPECT_FALSE(LoadScript("/tmp", &script));
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "/tmp: cannot read: Is a directory\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "kelvor: /tmp: cannot read: Is a directory\n");
   unlink(path);
 }
 
@@ -312,7 +312,7 @@ TEST(ScriptReader, ReadsNoFurtherThanItsLimit) {
   // A file that never ends is refused once the limit is passed.
   testing::internal::CaptureStderr();
   EXPECT_FALSE(LoadScript("/dev/zero", &script));
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "/dev/zero: larger than 4194304 bytes, the most a script may be\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "kelvor: /dev/zero: larger than 4194304 bytes, the most a script may be\n");
 
   std::string blank(MaxScriptBytes - 6, ' ');
   std::string fits = TemporaryScript(blank + "\nclose");
@@ -321,7 +321,7 @@ TEST(ScriptReader, ReadsNoFurtherThanItsLimit) {
   std::string over = TemporaryScript(blank + "\nclose\n");
   testing::internal::CaptureStderr();
   EXPECT_FALSE(LoadScript(over.c_str(), &script));
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), over + ": larger than 4194304 bytes, the most a script may be\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "kelvor: " + over + ": larger than 4194304 bytes, the most a script may be\n");
   unlink(fits.c_str());
   unlink(over.c_str());
 }
@@ -330,7 +330,7 @@ TEST(ScriptReader, NamesTheLineOfANulByte) {
   std::string path = TemporaryScript(std::string("tap 1 1\n# fine\nclo\0se\n", 22));
   testing::internal::CaptureStderr();
   EXPECT_FALSE(LoadScript(path.c_str(), &script));
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), path + ":3: a NUL byte: not a text file\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "kelvor: " + path + ":3: a NUL byte: not a text file\n");
   unlink(path.c_str());
 }
 

@@ -39,7 +39,7 @@ bool SolveBySearch(const solver::Position& start, solver::Solution* solution, ch
 }  // namespace
 
 int main(int argc, char** argv) {
-  cli::SetToolName(solvecli::ToolName);
+  host::SetToolName(solvecli::ToolName);
   cli::CheckOutputAtExit();
   moves::InstallMoveLayer();
   solvecli::CommandLine line;

@@ -60,6 +60,10 @@ TEST_F(SolveOutput, OutputThatCannotBeWrittenIsOneLineAndStatus1) {
     EXPECT_EQ(run.err.rfind(c.line, 0), 0u) << run.err;
     EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
   }
+  // Started with stdout closed, a run that writes nothing there has lost nothing.
+  e2e::RunResult quiet = Redirected(kelvor, {"--headless"}, ">&-");
+  EXPECT_EQ(quiet.exitStatus, 0);
+  EXPECT_EQ(quiet.err, "");
 }
 
 TEST_F(SolveOutput, AnAnswerThatDoesNotFitLeavesTheScriptAsItWas) {
@@ -136,7 +140,7 @@ TEST_F(SolveOutput, WhatIsOpenOnASolvedDrumIsClosedFirst) {
 TEST_F(SolveOutput, TheClockNoteComesOnlyOnceTheRunHasStarted) {
   e2e::RunResult missing = Unclocked({"--script", "missing.script"});
   EXPECT_EQ(missing.exitStatus, 2);
-  EXPECT_EQ(missing.err, "missing.script: cannot read: No such file or directory\n");
+  EXPECT_EQ(missing.err, "kelvor-solve: missing.script: cannot read: No such file or directory\n");
   const std::string path = Script("key ctrl+a\n");
   e2e::RunResult played = Unclocked({"--script", path});
   EXPECT_EQ(played.exitStatus, 0) << played.err;
