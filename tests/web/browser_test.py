@@ -286,6 +286,140 @@ class OfflineTest(PageTest):
         self.expect_same("offline.png", self.page.canvas(), start)
 
 
+class SolverPageTest(PageTest):
+    """Hint and Solve through the page's solver worker, on a small perimeter
+    (?tables=5) so that the first build is the pattern table's seconds."""
+
+    TABLES = "&tables=5"
+
+    def load(self, query=""):
+        self.page.load("?clock=" + CLOCK + self.TABLES + query)
+
+    def tables(self):
+        return self.driver.execute_script("return kelvorSolver;")
+
+    def wait_tables(self, timeout=120):
+        deadline = time.time() + timeout
+        seen_bar = False
+        while True:
+            t = self.tables()
+            seen_bar = seen_bar or self.driver.execute_script("return !document.getElementById('tables').hidden;")
+            if t["state"] != "preparing":
+                break
+            self.assertLess(time.time(), deadline, "the solver's tables are not ready")
+            time.sleep(0.1)
+        self.assertEqual(t["state"], "ready", t["failure"])
+        return t, seen_bar
+
+    def mix(self):
+        """Two turns of the upper ring: within the small perimeter, so the
+        quick answer comes at once."""
+        self.page.play([("drag", 120, 123, 100, 123, 4)] * 2, lambda name, picture: None)
+
+    def shuffle(self):
+        self.page.play(parse_script(os.path.join(SCRIPTS, "shuffle.txt")), lambda name, picture: None)
+
+    def press(self, name, pointer):
+        """Presses the chrome's button by mouse or by touch."""
+        box = self.driver.execute_script(
+            "const b = document.getElementById(arguments[0]).getBoundingClientRect();"
+            "return [b.left + b.width / 2, b.top + b.height / 2];", "action-" + name.lower())
+        if pointer == "touch":
+            for kind, points in (("touchStart", [{"x": box[0], "y": box[1], "id": 1}]), ("touchEnd", [])):
+                self.page.cdp("Input.dispatchTouchEvent", type=kind, touchPoints=points)
+        else:
+            for kind in ("mousePressed", "mouseReleased"):
+                self.page.cdp("Input.dispatchMouseEvent", type=kind, x=box[0], y=box[1], button="left",
+                              buttons=1 if kind == "mousePressed" else 0, clickCount=1)
+
+    def notice(self):
+        return self.driver.execute_script(
+            "const n = document.getElementById('action-notice'); return n.hidden ? null : n.textContent;")
+
+    def wait_until(self, script, timeout=30):
+        deadline = time.time() + timeout
+        while not self.driver.execute_script(script):
+            self.assertLess(time.time(), deadline, "never true: " + script)
+            time.sleep(0.05)
+
+    def background_blue(self):
+        rgb = self.page.canvas()
+        return rgb[0:3]
+
+    def test_first_use_builds_with_a_bar_then_hint_and_solve_by_mouse_and_touch(self):
+        self.driver.execute_script("indexedDB.deleteDatabase('kelvor-solver');")
+        self.load()
+        self.shuffle()
+        # Before the tables are ready, Hint says they are being prepared.
+        if self.tables()["state"] == "preparing":
+            self.press("Hint", "mouse")
+            self.wait_until("return document.getElementById('action-notice').hidden === false;")
+            self.assertIn("being prepared", self.notice())
+        t, seen_bar = self.wait_tables()
+        self.assertTrue(seen_bar, "no progress bar while the tables were built")
+        self.assertEqual(sorted(t["built"]), ["pair-table.bin", "perimeter-5.bin"])
+        self.assertLessEqual(t["heapBytes"], 128 << 20)
+        self.page.cdp("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=1)
+        try:
+            for pointer in ("mouse", "touch"):
+                with self.subTest(pointer=pointer):
+                    self.load()
+                    self.wait_tables()
+                    self.mix()
+                    before = self.page.canvas()
+                    asked = len(self.tables()["answers"])
+                    self.press("Hint", pointer)
+                    self.wait_until("return kelvorSolver.answers.length > %d;" % asked)
+                    answer = self.tables()["answers"][-1]["text"]
+                    self.assertFalse(answer.startswith("!"), answer)
+                    self.page.settle()
+                    self.wait_until("return document.getElementById('action-notice').hidden;", 5)
+                    # One drag played: the drum changed, and a second Hint asks
+                    # nothing new (the answer's next move is at hand).
+                    self.assertNotEqual(self.page.canvas(), before)
+                    self.press("Solve", pointer)
+                    moves = answer.split()
+                    self.assertGreaterEqual(len(moves), 2, "Solve has nothing left to play")
+                    # Solve plays the rest, about 0.3 s a drag, then the game
+                    # shows solved (its end is read from the canvas settling).
+                    time.sleep(0.35 * len(moves) + 1)
+                    self.assertIsNone(self.notice(), "Solve stopped")
+                    self.assertEqual(len(self.tables()["answers"]), asked + 1, "Solve asked again")
+                    # The drum is solved: Hint has nothing to do.
+                    self.press("Hint", pointer)
+                    self.wait_until("return document.getElementById('action-notice').hidden === false;", 5)
+                    self.assertIn("already solved", self.notice())
+        finally:
+            self.page.cdp("Emulation.setTouchEmulationEnabled", enabled=False)
+
+    def test_stored_tables_load_and_a_damaged_one_is_rebuilt(self):
+        self.load()
+        self.wait_tables()
+        # The next load reads both from storage.
+        self.load()
+        t, _ = self.wait_tables()
+        self.assertEqual(t["built"], [])
+        # One byte of the stored perimeter flipped: that one is rebuilt and stored.
+        self.driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            const open = indexedDB.open('kelvor-solver', 1);
+            open.onsuccess = () => {
+              const tx = open.result.transaction('tables', 'readwrite');
+              const store = tx.objectStore('tables');
+              const get = store.get('perimeter-5.bin');
+              get.onsuccess = () => {
+                const bytes = new Uint8Array(get.result);
+                bytes[bytes.length >> 1] ^= 1;
+                store.put(bytes.buffer, 'perimeter-5.bin');
+              };
+              tx.oncomplete = () => { open.result.close(); done(); };
+            };""")
+        self.load()
+        t, _ = self.wait_tables()
+        self.assertEqual(t["built"], ["perimeter-5.bin"])
+        self.load()
+        t, _ = self.wait_tables()
+        self.assertEqual(t["built"], [])
 SHUFFLE = 'tap "New"\ntap "Shuffle"\n'
 MOVES = "drag 120 123 160 123\ndrag 20 200 60 170 5\ndrag 120 200 120 240\n"
 

@@ -2,6 +2,7 @@
 // the page's WebAssembly module; whenever the device is idle the screen goes
 // to the page, which draws it at its next animation frame, and the program's
 // own message loop sleeps (unwound by Asyncify) until the page has input.
+#include <emscripten.h>
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include "platform/Entry.h"
 #include "platform/Resource.h"
 #include "platform/Window.h"
+#include "platform/host/actions/PlayerActions.h"
 #include "platform/host/names/HostNames.h"
 #include "platform/host/web/WebClock.h"
 #include "platform/host/web/WebMain.h"
@@ -59,16 +61,26 @@ bool TakeInput() {
                              static_cast<unsigned>(input.modifiers)};
     if (!device::PushInput(event)) break;  // the ring is full: the rest waits
     web::PageDropInput();
+    host::PlayerInputPushed(event);
     took = true;
   }
   return took;
 }
 
+// A player's action under way (a hint, the solution) pushes its own input
+// one event an idle call, and may ask to be called again after a while.
 void Idle(void*) {
   // A continued session is replayed before the page is shown anything.
   if (session::SessionIdle()) return;
   Present();
-  while (!TakeInput()) web::PageWaitForInput();
+  for (;;) {
+    const host::ActionStep step = host::PlayerActionsIdle(static_cast<unsigned long>(emscripten_get_now()));
+    if (step.pushed || TakeInput()) return;
+    if (step.waitMs < 0)
+      web::PageWaitForInput();
+    else
+      web::PageWaitForInputFor(step.waitMs);
+  }
 }
 
 void ForegroundChanged(void*) {
@@ -81,9 +93,27 @@ void ForegroundChanged(void*) {
 
 }  // namespace
 
+// The page's buttons for the player's actions: 0 undo, 1 redo, 2 hint,
+// 3 solve. Null when the action started, else why not.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* kelvor_page_action(int which) {
+  if (which < 0 || which >= host::PlayerActionCount) return "no such action";
+  const char* why = "";
+  return host::PerformPlayerAction(static_cast<host::PlayerAction>(which), &why) ? nullptr : why;
+}
+
+// What an action that was started and could not go on says: for the page's
+// chrome.
+EM_JS(void, kelvor_page_action_report, (int which, const char* why), {
+  if (Module.page.actionReport) Module.page.actionReport(which, UTF8ToString(why));
+});
+static void ReportAction(host::PlayerAction action, const char* why) {
+  kelvor_page_action_report(static_cast<int>(action), why);
+}
+
 namespace web {
 
 int Main() {
+  host::SetPlayerActionReport(ReportAction);
   if (const char* refusal = ClockRefusal()) {
     std::fprintf(stderr, "%s\n", refusal);
     PageRefuseSetting("clock");  // Start again goes without it

@@ -11,6 +11,9 @@ EM_JS(void, kelvor_page_drop_input, (), { Module.page.dropInput(); });
 EM_JS(void, kelvor_page_wait_for_input, (), {
   Asyncify.handleSleep(function(wakeUp) { Module.page.sleep(wakeUp); });
 });
+EM_JS(void, kelvor_page_wait_for_input_for, (int ms), {
+  Asyncify.handleSleep(function(wakeUp) { Module.page.sleep(wakeUp, ms); });
+});
 EM_JS(void, kelvor_page_set_title, (const char* utf8), { Module.page.setTitle(UTF8ToString(utf8)); });
 EM_JS(void, kelvor_page_open_help, (const char* page, const char* anchor), {
   Module.page.openHelp(UTF8ToString(page), UTF8ToString(anchor));
@@ -48,6 +51,7 @@ void PagePresent(const void* rgba) { kelvor_page_present(rgba); }
 bool PagePeekInput(PageInput* input) { return kelvor_page_peek_input(&input->kind) != 0; }
 void PageDropInput() { kelvor_page_drop_input(); }
 void PageWaitForInput() { kelvor_page_wait_for_input(); }
+void PageWaitForInputFor(int ms) { kelvor_page_wait_for_input_for(ms); }
 void PageSetTitle(const char* utf8) { kelvor_page_set_title(utf8); }
 void PageOpenHelp(const char* page, const char* anchor) { kelvor_page_open_help(page, anchor); }
 int PageClockSetting(char* out, int capacity, int* kept) { return kelvor_page_clock_setting(out, capacity, kept); }

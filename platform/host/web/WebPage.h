@@ -20,6 +20,8 @@ void PageDropInput();
 // Sleeps until the page has queued input. The module's stack is unwound and
 // rewound around the wait; the page's event handlers wake it.
 void PageWaitForInput();
+// The same, waking after ms milliseconds at the latest.
+void PageWaitForInputFor(int ms);
 void PageSetTitle(const char* utf8);
 // Opens help page (a plain file name beside the page) at anchor in a new tab.
 void PageOpenHelp(const char* page, const char* anchor);

@@ -1,5 +1,10 @@
-// WebProcessMain.cpp: the page module's entry: hands over to the web host,
-// which starts the device and the program.
+// WebProcessMain.cpp: the page module's entry: registers the move layer
+// (undo, redo, hint, solve for the page's buttons), then hands over to the
+// web host, which starts the device and the program.
+#include "moves/MoveLayer.h"
 #include "platform/host/web/WebMain.h"
 
-int main() { return web::Main(); }
+int main() {
+  moves::InstallMoveLayer();
+  return web::Main();
+}

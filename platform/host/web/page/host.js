@@ -37,6 +37,24 @@
   // and the program's exit code once it has ended.
   const status = {calls: 0, frames: 0, firstFrame: null, exitCode: null};
 
+  // The player's actions beside the device's input, in the module's order.
+  const Actions = ['Undo', 'Redo', 'Hint', 'Solve'];
+  let answerer = null;        // answers the module's questions (text in, text out)
+  let question = null;        // {reply}: the question asked, null when none
+  let actionReporter = null;  // shows why an action could not go on
+
+  // Wakes the module's loop when resume is still the sleep it is in.
+  function wakeNow(resume) {
+    if (!resume || wake !== resume) return;
+    wake = null;
+    try {
+      resume();
+    } catch (error) {
+      if (!(error && error.name === 'ExitStatus')) throw error;
+    }
+    settle();
+  }
+
   // ---- Drawing ----
 
   function drawFrame() {
@@ -55,16 +73,27 @@
   // Whole screen pixels per device pixel, centred on whole screen pixels:
   // crisp at any device-pixel ratio. A window smaller than the device screen
   // shows it whole, smaller and smoothed, so every part of it stays in reach.
+  // The page's chrome (#chrome: buttons, the solver's progress) takes a band
+  // above the screen when the window has room for it and the screen at one
+  // screen pixel per device pixel at least; a window without that room shows
+  // the screen alone.
+  const ChromeBand = 56;
   function fit() {
     const ratio = window.devicePixelRatio || 1;
-    const across = window.innerWidth * ratio, down = window.innerHeight * ratio;
+    const chrome = document.getElementById('chrome');
+    const band = chrome && window.innerHeight - ChromeBand >= Height / ratio ? ChromeBand : 0;
+    if (chrome) {
+      chrome.hidden = band === 0;
+      chrome.style.height = band + 'px';
+    }
+    const across = window.innerWidth * ratio, down = (window.innerHeight - band) * ratio;
     const fits = Math.min(across / Width, down / Height);
     const scale = fits >= 1 ? Math.floor(fits) : fits;
     canvas.classList.toggle('reduced', scale < 1);
     canvas.style.width = (Width * scale) / ratio + 'px';
     canvas.style.height = (Height * scale) / ratio + 'px';
     canvas.style.left = Math.max(0, Math.floor((across - Width * scale) / 2)) / ratio + 'px';
-    canvas.style.top = Math.max(0, Math.floor((down - Height * scale) / 2)) / ratio + 'px';
+    canvas.style.top = band + Math.max(0, Math.floor((down - Height * scale) / 2)) / ratio + 'px';
   }
 
   function watchRatio() {
@@ -230,13 +259,38 @@
         return 1;
       },
       dropInput: function () { queue.shift(); },
-      sleep: function (wakeUp) {
+      sleep: function (wakeUp, ms) {
         if (queue.length) {
           wakeUp();
           return;
         }
         wake = wakeUp;
-        settle();
+        if (ms !== undefined) setTimeout(function () { wakeNow(wakeUp); }, ms);
+        else settle();
+      },
+      // A question for the page's answerer (see kelvor.answerQuestions);
+      // reply() is undefined when none is asked, null until it is answered.
+      ask: function (text) {
+        if (!answerer) return false;
+        const asked = {reply: null};
+        question = asked;
+        answerer(text, function (reply) {
+          if (question !== asked) return;
+          asked.reply = String(reply);
+          wakeNow(wake);
+        });
+        return true;
+      },
+      reply: function () {
+        if (!question) return undefined;
+        const reply = question.reply;
+        if (reply !== null) question = null;
+        return reply;
+      },
+      dropQuestion: function () { question = null; },
+      actionReport: function (which, why) {
+        if (actionReporter) actionReporter(which, why);
+        else console.log(Actions[which] + ': ' + why);
       },
       setTitle: function (title) { document.title = title; },
       openHelp: function (page, anchor) {
@@ -281,6 +335,22 @@
         settledWaiters.push(resolve);
         settle();
       });
+    },
+    // Starts the player's action by name ('Undo', 'Redo', 'Hint',
+    // 'Solve'): null when it started, else why not.
+    act: function (name) {
+      const which = Actions.indexOf(name);
+      if (which < 0 || ended || !Module._kelvor_page_action) return 'not available';
+      const why = Module._kelvor_page_action(which);
+      const result = why ? Module.UTF8ToString(why) : null;
+      wakeNow(wake);
+      return result;
+    },
+    // answer(question, reply): the page's source of answers for the module.
+    answerQuestions: function (answer) { answerer = answer; },
+    // report(actionName, why): where actions that cannot go on say so.
+    reportActions: function (report) {
+      actionReporter = function (which, why) { report(Actions[which], why); };
     },
     // The centre of the visible control with this caption, in device
     // pixels, or null.

@@ -17,7 +17,8 @@ function fail(message) {
 
 function parseArguments(argv) {
   const options = {help: []};
-  const names = {'--name': 'name', '--page': 'page', '--module': 'module', '--icon-tool': 'iconTool', '--out': 'out'};
+  const names = {'--name': 'name', '--page': 'page', '--module': 'module', '--icon-tool': 'iconTool', '--out': 'out',
+                 '--solver': 'solver', '--solver-scripts': 'solverScripts'};
   for (let i = 0; i < argv.length; i++) {
     const key = names[argv[i]];
     if (key) {
@@ -116,7 +117,10 @@ async function main() {
     files.push(name);
   }
   const wasm = options.module.replace(/\.js$/, '.wasm');
-  for (const source of [path.join(options.page, 'host.js'), path.join(options.page, 'session.js'), options.module, wasm, ...options.help]) {
+  // The solver's worker: its module and the page's and worker's scripts beside it.
+  const solverFiles = options.solver ? [options.solver, options.solver.replace(/\.js$/, '.wasm'),
+    ...['solver-worker.js', 'solver-page.js'].map((name) => path.join(options.solverScripts, name))] : [];
+  for (const source of [path.join(options.page, 'host.js'), path.join(options.page, 'session.js'), options.module, wasm, ...solverFiles, ...options.help]) {
     const name = path.basename(source);
     fs.copyFileSync(source, path.join(out, name));
     files.push(name);

@@ -1,0 +1,115 @@
+// SolverWorker.cpp: the solver as the page's second module, run in a Web
+// Worker beside the game so that a table build or a long search never holds
+// up the page. The worker's script (solver-worker.js) puts the stored table
+// files into the module's folder before the tables are wanted and keeps
+// what the library wrote there afterwards; the library itself loads,
+// checks, builds and writes them exactly as it does natively.
+//
+// A question is a drum in the command line's letters ("LAYOUT" with the
+// columns raised, "LAYOUT lowered" without); the answer is its moves in
+// short notation separated by spaces (empty for a solved drum), or "!"
+// followed by why there is none.
+#include <emscripten.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "solver/Beam.h"
+#include "solver/Cells.h"
+#include "solver/SharedTables.h"
+#include "solver/Solver.h"
+#include "solver/cli/Layout.h"
+
+namespace {
+
+// What a build reports, handed on to the worker's script: a fraction of the
+// whole build and the library's own words for where it is.
+EM_JS(void, kelvor_worker_progress, (double fraction, const char* text, int done), {
+  Module.onTablesProgress(fraction, UTF8ToString(text), done != 0);
+});
+EM_JS(void, kelvor_worker_line, (const char* text), { Module.onTablesLine(UTF8ToString(text)); });
+
+int perimeterDepth;
+char folder[256];
+char answer[512];
+
+// The share of a build the pattern table takes, the rest the perimeter's
+// layers, each about this many times the one before.
+constexpr double PairShare = 0.9, LayerGrowth = 2.6;
+
+double BuildFraction(const char* text) {
+  int d = 0, of = 0;
+  if (std::sscanf(text, "building the perimeter table: distance %d of %d", &d, &of) == 2 && of > 0) {
+    double layers = 0, done = 0, size = 1;
+    for (int i = 0; i <= of; ++i, size *= LayerGrowth) {
+      layers += size;
+      if (i <= d) done += size;
+    }
+    return PairShare + (1 - PairShare) * done / layers;
+  }
+  return std::strncmp(text, "building the pattern table", 26) == 0 ? 0.02 : 1.0;
+}
+
+void Line(void*, const char* text) { kelvor_worker_line(text); }
+void Progress(void*, const char* text, bool done) { kelvor_worker_progress(done ? 1.0 : BuildFraction(text), text, done); }
+
+const solver::Notices notices{nullptr, Line, Progress};
+
+solver::SolveOptions Options() {
+  solver::SolveOptions o;
+  o.cacheFolder = folder;
+  o.perimeterDepth = perimeterDepth;
+  o.notices = &notices;
+  return o;
+}
+
+const char* Say(const char* format, const char* what) {
+  std::snprintf(answer, sizeof answer, format, what);
+  return answer;
+}
+
+}  // namespace
+
+extern "C" {
+
+// Loads the tables from tableFolder, building and writing there any that is
+// missing or damaged. Null when they are ready, else why not.
+EMSCRIPTEN_KEEPALIVE const char* kelvor_solver_prepare(const char* tableFolder, int depth) {
+  std::snprintf(folder, sizeof folder, "%s", tableFolder);
+  perimeterDepth = depth;
+  char error[384];
+  solver::SolveOptions o = Options();
+  if (!solver::SharedTables(o, error, sizeof error)) return Say("!%s", error);
+  return nullptr;
+}
+
+// The quick answer for the drum in question (see above).
+EMSCRIPTEN_KEEPALIVE const char* kelvor_solver_answer(const char* question) {
+  char layout[solver::SlotCount + 1] = {0};
+  char rest[16] = {0};
+  char error[384];
+  if (std::sscanf(question, "%26s %15s", layout, rest) < 1 || (rest[0] && std::strcmp(rest, "lowered") != 0))
+    return Say("!a question the solver cannot read: '%s'", question);
+  solver::Position p{};
+  if (!solvecli::ParseLayout(layout, rest[0] != 0, &p, error, sizeof error)) return Say("!%s", error);
+  solver::Solution s{};
+  // The page's perimeter is shallow, so the library's two beams (200 and
+  // 1000 wide) miss it more often than natively, and its fall-back, the
+  // optimal search, takes minutes on one thread: a wider beam comes between
+  // (one of 16000 stopped the worker on a shuffle: the module aborts when
+  // its memory runs out, and the tables take 85 MB of its 128).
+  const solver::Tables* tables = solver::IsValid(p) ? solver::SharedTables(Options(), error, sizeof error) : nullptr;
+  bool found = false;
+  for (int width : {200, 1000, 4000})
+    if (!found && tables) found = solver::SearchBeam(*tables, solver::Encode(p), width, &s);
+  if (!found && !solver::SolveOptimal(p, Options(), &s, error, sizeof error)) return Say("!%s", error);
+  answer[0] = '\0';
+  for (int i = 0; i < s.length; ++i) {
+    std::strcat(answer, i ? " " : "");
+    std::strcat(answer, solver::MoveName(s.moves[i]));
+  }
+  return answer;
+}
+
+}  // extern "C"
