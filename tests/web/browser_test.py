@@ -22,6 +22,7 @@ browser that cannot start fails the run instead (status 1).
 import argparse
 import base64
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -320,17 +321,7 @@ class SolverPageTest(PageTest):
         self.page.play(parse_script(os.path.join(SCRIPTS, "shuffle.txt")), lambda name, picture: None)
 
     def press(self, name, pointer):
-        """Presses the chrome's button by mouse or by touch."""
-        box = self.driver.execute_script(
-            "const b = document.getElementById(arguments[0]).getBoundingClientRect();"
-            "return [b.left + b.width / 2, b.top + b.height / 2];", "action-" + name.lower())
-        if pointer == "touch":
-            for kind, points in (("touchStart", [{"x": box[0], "y": box[1], "id": 1}]), ("touchEnd", [])):
-                self.page.cdp("Input.dispatchTouchEvent", type=kind, touchPoints=points)
-        else:
-            for kind in ("mousePressed", "mouseReleased"):
-                self.page.cdp("Input.dispatchMouseEvent", type=kind, x=box[0], y=box[1], button="left",
-                              buttons=1 if kind == "mousePressed" else 0, clickCount=1)
+        self.page.press(name, pointer)
 
     def notice(self):
         return self.driver.execute_script(
@@ -526,6 +517,113 @@ class SessionTest(PageTest):
     def version(self):
         run = subprocess.run([self.kelvor, "--version"], capture_output=True, text=True, check=True)
         return run.stdout.split()[1]
+
+
+TURN = "drag 120 123 100 123 4\n"  # the upper ring one step
+TURN_BACK = "drag 120 123 140 123 4\n"
+
+
+class UndoPageTest(PageTest):
+    """The chrome's Undo and Redo, by button and by key: each plays the drag
+    the headless host's undo and redo play, enabled only when it can be
+    taken, and kept by the session log across a reload."""
+
+    def script(self, name, text):
+        path = os.path.join(self.work, name + ".txt")
+        with open(path, "w") as f:
+            f.write(text)
+        return path
+
+    def headless(self, name, text):
+        """The folder of the headless host's shots of script text."""
+        folder = tempfile.mkdtemp(prefix=name + ".", dir=self.work)
+        headless_shots(self.kelvor, self.script(name, text), folder)
+        return folder
+
+    def play(self, name, text, on_shot=lambda *unused: None):
+        self.page.play(parse_script(self.script(name + ".page", text)), on_shot)
+
+    def notice(self):
+        return self.driver.execute_script(
+            "const n = document.getElementById('action-notice'); return n.hidden ? null : n.textContent;")
+
+    def test_undo_and_redo_buttons_by_mouse_and_touch(self):
+        played = ("shot shuffled.png\n" + TURN + "shot turned.png\nundo\nshot undone.png\nredo\nshot redone.png\n"
+                  "undo\nshot undone-again.png\n")
+        folder = self.headless("buttons", SHUFFLE + played)
+        # The drag back by hand ends on the picture the undo ends on.
+        by_hand = self.headless("by-hand", SHUFFLE + TURN + TURN_BACK)
+        self.page.cdp("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=1)
+        try:
+            for pointer in ("mouse", "touch"):
+                with self.subTest(pointer=pointer):
+                    self.page.load()
+                    self.play("shuffle", SHUFFLE)
+                    self.page.pointer = pointer
+                    shots = {}
+
+                    def compare(name, picture):
+                        shots[name] = picture
+                        self.expect_same(pointer + "-" + name, picture, os.path.join(folder, name))
+
+                    self.play("buttons", played, compare)
+                    self.assertEqual(shots["undone.png"], shots["shuffled.png"], "Undo did not take the turn back")
+                    self.assertEqual(shots["redone.png"], shots["turned.png"], "Redo did not make it again")
+                    self.assertNotEqual(shots["turned.png"], shots["shuffled.png"])
+                    self.expect_same(pointer + "-by-hand.png", shots["undone.png"], os.path.join(by_hand, "end.png"))
+                    self.assertIsNone(self.notice())
+        finally:
+            self.page.pointer = "mouse"
+            self.page.cdp("Emulation.setTouchEmulationEnabled", enabled=False)
+
+    def test_the_buttons_are_enabled_only_when_their_action_can_be_taken(self):
+        self.page.load()
+        # (what is played, then why Undo and Redo cannot be taken; None: enabled)
+        steps = [("", "nothing to take back", "nothing to make again"),
+                 (TURN, None, "nothing to make again"),
+                 ("key ctrl+a\n", "a dialog is open", "a dialog is open"),
+                 ('tap "ok"\n', None, "nothing to make again"),
+                 ("down 120 123\n", "the stylus is down", "the stylus is down"),
+                 ("up 120 123\nundo\n", "nothing to take back", None),
+                 ('tap "New"\n', "a menu is open", "a menu is open")]
+        for played, undo, redo in steps:
+            with self.subTest(played=played):
+                self.play("step", played)
+                self.assertEqual(self.page.buttons(), {"Undo": undo and "Undo: " + undo,
+                                                       "Redo": redo and "Redo: " + redo})
+
+    def test_ctrl_z_and_ctrl_y_undo_and_redo_and_the_program_never_sees_them(self):
+        folder = self.headless("keys", SHUFFLE + "shot shuffled.png\n" + TURN + "shot turned.png\n")
+        self.page.load()
+        # With nothing to take back, the key says why in the notice.
+        self.play("refused", "key ctrl+z\n")
+        self.assertEqual(self.notice(), "Undo: nothing to take back")
+        self.play("shuffle", SHUFFLE + TURN)
+        for chords, shot in [(["ctrl+z"], "shuffled.png"), (["ctrl+y"], "turned.png"),
+                             (["ctrl+z", "ctrl+shift+z"], "turned.png")]:
+            with self.subTest(chords=chords):
+                self.play("keys", "".join("key %s\n" % c for c in chords))
+                self.expect_same("key-" + shot, self.page.canvas(), os.path.join(folder, shot))
+                self.assertIsNone(self.notice())
+        # The log holds the actions as words, and no Z or Y reached the device.
+        log = self.page.stored_session()
+        self.assertEqual(re.findall(r"^(undo|redo)$", log, re.M), ["undo", "redo", "undo", "redo"])
+        self.assertEqual(re.findall(r"^key(?:up)? (?:90|89) .*$", log, re.M), [])
+
+    def test_after_a_reload_the_moves_can_still_be_taken_back_and_made_again(self):
+        before = SHUFFLE + TURN + TURN + "undo\n"
+        folder = self.headless("reload", before + "shot continued.png\nundo\nshot undone.png\nredo\nredo\n"
+                                                  "shot redone.png\n")
+        self.page.load()
+        self.play("before", before)
+        self.page.started_again_by(self.driver.refresh)
+        self.expect_same("continued.png", self.page.canvas(), os.path.join(folder, "continued.png"))
+        self.assertEqual(self.page.buttons(), {"Undo": None, "Redo": None})
+        self.play("after", "undo\n")
+        self.expect_same("reload-undone.png", self.page.canvas(), os.path.join(folder, "undone.png"))
+        self.play("after", "redo\nredo\n")
+        self.expect_same("reload-redone.png", self.page.canvas(), os.path.join(folder, "redone.png"))
+        self.assertEqual(self.page.buttons()["Redo"], "Redo: nothing to make again")
 
 
 def main():

@@ -90,6 +90,8 @@ def parse_script(path):
                 commands.append(("key", words[1]))
             elif words[0] == "shot" and len(words) == 2:
                 commands.append(("shot", words[1]))
+            elif words[0] in ("undo", "redo") and len(words) == 1:
+                commands.append(("press", words[0].capitalize()))  # the chrome's button
             else:
                 raise ValueError(where + ": not played in the browser: " + text)
     return commands
@@ -257,6 +259,31 @@ class Page:
                      windowsVirtualKeyCode=vk)
             self.settle()
 
+    def press(self, name, pointer=None):
+        """Presses the chrome's button for action name ('Undo', 'Hint', ...)
+        by mouse or by touch (the page's pointer when none is given; a pen
+        presses as the mouse does), and waits until the page is still."""
+        pointer = pointer or self.pointer
+        box = self.driver.execute_script(
+            "const b = document.getElementById(arguments[0]).getBoundingClientRect();"
+            "return [b.left + b.width / 2, b.top + b.height / 2];", "action-" + name.lower())
+        if pointer == "touch":
+            for kind, points in (("touchStart", [{"x": box[0], "y": box[1], "id": 1}]), ("touchEnd", [])):
+                self.cdp("Input.dispatchTouchEvent", type=kind, touchPoints=points)
+        else:
+            for kind in ("mousePressed", "mouseReleased"):
+                self.cdp("Input.dispatchMouseEvent", type=kind, x=box[0], y=box[1], button="left",
+                         buttons=1 if kind == "mousePressed" else 0, clickCount=1)
+        self.settle()
+
+    def buttons(self):
+        """{name: None when the chrome's button is enabled, else its title
+        (why not)} for Undo and Redo."""
+        return self.driver.execute_script(
+            "const r = {}; for (const n of ['Undo', 'Redo']) {"
+            "  const b = document.getElementById('action-' + n.toLowerCase());"
+            "  r[n] = b.disabled ? b.title : null; } return r;")
+
     def canvas(self):
         """The canvas as RGB bytes (every pixel must be opaque)."""
         data = self.driver.execute_script(
@@ -294,6 +321,8 @@ class Page:
                 self.stylus("up", x2, y2)
             elif kind == "key":
                 self.key(c[1])
+            elif kind == "press":
+                self.press(c[1])
             elif kind == "shot":
                 on_shot(c[1], self.canvas())
 

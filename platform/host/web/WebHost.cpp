@@ -101,6 +101,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* kelvor_page_action(int which) {
   return host::PerformPlayerAction(static_cast<host::PlayerAction>(which), &why) ? nullptr : why;
 }
 
+// Whether the page's button for an action can be pressed now (the page asks
+// each time the module goes idle): null when it can, else why not.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* kelvor_page_action_available(int which) {
+  if (which < 0 || which >= host::PlayerActionCount) return "no such action";
+  const char* why = "";
+  return host::PlayerActionAvailable(static_cast<host::PlayerAction>(which), &why) ? nullptr : why;
+}
+
 // What an action that was started and could not go on says: for the page's
 // chrome.
 EM_JS(void, kelvor_page_action_report, (int which, const char* why), {

@@ -42,6 +42,8 @@
   let answerer = null;        // answers the module's questions (text in, text out)
   let question = null;        // {reply}: the question asked, null when none
   let actionReporter = null;  // shows why an action could not go on
+  let actionKeyDown = 0;      // the virtual key of the action chord held: its release is taken too
+  let actionsStale = false;   // the chrome's buttons wait to be brought up to date
 
   // Wakes the module's loop when resume is still the sleep it is in.
   function wakeNow(resume) {
@@ -167,12 +169,47 @@
     return namedKeys[code] || 0;
   }
 
+  // Ctrl+Z undo, Ctrl+Shift+Z and Ctrl+Y redo (Alt held is another chord):
+  // the action's name, or null.
+  function actionOfChord(event, vk) {
+    if (!event.ctrlKey || event.altKey) return null;
+    if (vk === 0x5A) return event.shiftKey ? 'Redo' : 'Undo';
+    if (vk === 0x59 && !event.shiftKey) return 'Redo';
+    return null;
+  }
+
+  // The page's own keys for the player's actions, which the device never
+  // sees: the chord's key going down and its release (Ctrl and Shift go to
+  // the device as usual). A held key's repeats do nothing more. True when
+  // the event was taken here.
+  function takeActionKey(event, vk) {
+    if (event.type === 'keyup') {
+      if (!actionKeyDown || vk !== actionKeyDown) return false;
+      actionKeyDown = 0;
+      return true;
+    }
+    const name = actionOfChord(event, vk);
+    if (!name) return false;
+    actionKeyDown = vk;
+    if (event.repeat) return true;
+    const notice = document.getElementById('action-notice');
+    if (notice) notice.hidden = true;
+    const why = window.kelvor.act(name);
+    if (why && actionReporter) actionReporter(Actions.indexOf(name), why);
+    else if (why) console.log(name + ': ' + why);
+    return true;
+  }
+
   function key(event) {
     // The desktop's own shortcuts; and once the program has ended, Enter and
     // Space belong to the "Start again" button.
     if (event.metaKey || ended) return;
     const vk = virtualKey(event);
     if (!vk) return;
+    if (takeActionKey(event, vk)) {
+      event.preventDefault();  // the browser's own undo of text stays out of it too
+      return;
+    }
     event.preventDefault();  // Ctrl+A selects nothing, Tab stays, Space does not scroll
     const modifiers = (event.ctrlKey ? ModCtrl : 0) | (event.shiftKey ? ModShift : 0) | (event.altKey ? ModAlt : 0);
     post(event.type === 'keydown' ? Kind.KeyDown : Kind.KeyUp, 0, 0, vk, modifiers);
@@ -200,6 +237,7 @@
       text.appendChild(detail);
     }
     document.getElementById('ended').hidden = false;
+    actionsChanged();
     document.getElementById('restart').focus();
     settle();
   }
@@ -218,6 +256,35 @@
   function settle() {
     if (!isSettled()) return;
     while (settledWaiters.length) settledWaiters.shift()();
+  }
+
+  // ---- The chrome's Undo and Redo buttons ----
+
+  // Each is enabled only when its action can be taken now; its title names
+  // its keys, or says why not. Asked of the module each time it goes idle, once its
+  // call has unwound (never from within the module's own call).
+  const ButtonActions = ['Undo', 'Redo'];
+
+  function refreshActions() {
+    actionsStale = false;
+    for (const name of ButtonActions) {
+      const button = document.getElementById('action-' + name.toLowerCase());
+      if (!button) continue;
+      let why = 'the game has ended';
+      if (!ended && Module._kelvor_page_action_available) {
+        const address = Module._kelvor_page_action_available(Actions.indexOf(name));
+        why = address ? Module.UTF8ToString(address) : null;
+      }
+      if (button.dataset.keys === undefined) button.dataset.keys = button.title;  // the page's own title: its keys
+      button.disabled = why !== null;
+      button.title = why === null ? button.dataset.keys : name + ': ' + why;
+    }
+  }
+
+  function actionsChanged() {
+    if (actionsStale) return;
+    actionsStale = true;
+    queueMicrotask(refreshActions);
   }
 
   function registerServiceWorker() {
@@ -265,6 +332,7 @@
           return;
         }
         wake = wakeUp;
+        actionsChanged();
         if (ms !== undefined) setTimeout(function () { wakeNow(wakeUp); }, ms);
         else settle();
       },
