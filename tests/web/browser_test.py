@@ -10,7 +10,10 @@ opens in a new tab, the program's files live in the page's memory, the page
 fits whole device pixels to the screen pixels and shows the whole screen in a
 smaller window, Quit ends the page and "Start again" starts over, a bad clock
 setting is named and left out when starting again, the page plays offline
-once loaded, and it stays under 1 MB. The driving itself is page_driver.py.
+once loaded, and it stays under 1 MB; the chrome's Undo and Redo (buttons by
+mouse and touch, Ctrl+Z, Ctrl+Shift+Z, Ctrl+Y) play what the headless host's
+undo and redo play, are enabled only when they can act, and still act after
+a reload. The driving itself is page_driver.py.
 
   browser_test.py --site build-web/site --kelvor build/kelvor [--keep DIR] [--measure N]
 
