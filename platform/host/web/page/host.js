@@ -261,8 +261,8 @@
   // ---- The chrome's Undo and Redo buttons ----
 
   // Each is enabled only when its action can be taken now; its title names
-  // its keys, or says why not. Asked of the module each time it goes idle, once its
-  // call has unwound (never from within the module's own call).
+  // its keys, or says why not. The module is asked each time it goes idle,
+  // once its call has unwound (never from within the module's own call).
   const ButtonActions = ['Undo', 'Redo'];
 
   function refreshActions() {
