@@ -17,18 +17,14 @@ import argparse
 import json
 import math
 import os
-import subprocess
 import sys
 import unittest
 
+import page_driver
+
 
 def read_rgba(path):
-    """(width, height, RGBA bytes) of a PNG, decoded by ImageMagick."""
-    size = subprocess.run(["identify", "-format", "%w %h", path], check=True, capture_output=True, text=True)
-    width, height = (int(n) for n in size.stdout.split())
-    rgba = subprocess.run(["convert", path, "-depth", "8", "rgba:-"], check=True, capture_output=True).stdout
-    assert len(rgba) == width * height * 4, path
-    return width, height, rgba
+    return page_driver.read_png(path, "rgba")
 
 
 def pixel(rgba, width, x, y):

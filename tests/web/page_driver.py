@@ -31,13 +31,15 @@ SCRIPTS = os.path.join(HERE, "scripts")
 
 # ---- Pictures ----
 
-def read_png(path):
-    """(width, height, RGB bytes) of a PNG, decoded by ImageMagick."""
+def read_png(path, channels="rgb"):
+    """(width, height, bytes) of a PNG decoded by ImageMagick, a pixel as
+    the letters of channels ("rgb" or "rgba") say."""
     size = subprocess.run(["identify", "-format", "%w %h", path], check=True, capture_output=True, text=True)
     width, height = (int(n) for n in size.stdout.split())
-    rgb = subprocess.run(["convert", path, "-depth", "8", "rgb:-"], check=True, capture_output=True).stdout
-    assert len(rgb) == width * height * 3, path
-    return width, height, rgb
+    pixels = subprocess.run(["convert", path, "-depth", "8", channels + ":-"], check=True,
+                            capture_output=True).stdout
+    assert len(pixels) == width * height * len(channels), path
+    return width, height, pixels
 
 
 def write_png(path, width, height, rgb):
