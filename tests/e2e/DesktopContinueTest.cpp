@@ -19,28 +19,9 @@ using e2e::Image;
 const char* const sessionScript =
     "tap \"New\"\ntap \"Shuffle\"\ndrag 120 123 160 123 4\ndrag 30 200 60 170 4\nkey ctrl+a\n";
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
+using e2e::InputLines;
+using e2e::ScaledMismatches;
 
-// Device pixels of device whose 2 x 2 block at (left, top) of shot differs.
-int ScaledMismatches(const Image& shot, int left, int top, const Image& device) {
-  int wrong = 0;
-  for (int y = 0; y < device.height; y++)
-    for (int x = 0; x < device.width; x++) {
-      bool same = true;
-      for (int j = 0; j < 2 && same; j++)
-        for (int i = 0; i < 2 && same; i++) {
-          int sx = left + 2 * x + i, sy = top + 2 * y + j;
-          same = sx < shot.width && sy < shot.height && shot.At(sx, sy) == device.At(x, y);
-        }
-      wrong += !same;
-    }
-  return wrong;
-}
 
 class DesktopContinue : public e2e::XvfbTest {
  protected:
@@ -52,10 +33,7 @@ class DesktopContinue : public e2e::XvfbTest {
     EXPECT_EQ(run.exitStatus, 0) << run.err;
     std::string text;
     EXPECT_TRUE(e2e::ReadFile(Path("headless.rec"), &text));
-    std::vector<std::string> input;
-    for (const std::string& line : Lines(text))
-      if (line[0] != '#' && line != "activate" && line != "deactivate") input.push_back(line);
-    return input;
+    return InputLines(text);
   }
 
   std::vector<std::string> XdotoolFor(const std::vector<std::string>& lines, const Geometry& at) {

@@ -32,38 +32,11 @@ const struct {
     {"tap \"ok\"", 2},
 };
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
+using e2e::InputLines;
+using e2e::Lines;
+using e2e::ScaledMismatches;
 
-// The input lines of a recording: no comments, and no focus changes (the
-// virtual display's focus is the test's, not the session's).
-std::vector<std::string> InputLines(const std::string& text) {
-  std::vector<std::string> input;
-  for (const std::string& line : Lines(text))
-    if (line[0] != '#' && line != "activate" && line != "deactivate") input.push_back(line);
-  return input;
-}
 
-// Device pixels of device whose 2 x 2 block at (left, top) of shot is not
-// one colour, or not the device's colour.
-int ScaledMismatches(const Image& shot, int left, int top, const Image& device) {
-  int wrong = 0;
-  for (int y = 0; y < device.height; y++)
-    for (int x = 0; x < device.width; x++) {
-      bool same = true;
-      for (int j = 0; j < 2 && same; j++)
-        for (int i = 0; i < 2 && same; i++) {
-          int sx = left + 2 * x + i, sy = top + 2 * y + j;
-          same = sx < shot.width && sy < shot.height && shot.At(sx, sy) == device.At(x, y);
-        }
-      wrong += !same;
-    }
-  return wrong;
-}
 
 class DesktopSession : public e2e::XvfbTest {
  protected:

@@ -23,6 +23,32 @@
 
 namespace e2e {
 
+// The input lines of a recording: no comments, and no focus changes (the
+// virtual display's focus is the test's, not the session's).
+inline std::vector<std::string> InputLines(const std::string& text) {
+  std::vector<std::string> input;
+  for (const std::string& line : Lines(text))
+    if (!line.empty() && line[0] != '#' && line != "activate" && line != "deactivate") input.push_back(line);
+  return input;
+}
+
+// Device pixels of device whose 2 x 2 block at (left, top) of shot is not
+// one colour, or not the device's colour.
+inline int ScaledMismatches(const Image& shot, int left, int top, const Image& device) {
+  int wrong = 0;
+  for (int y = 0; y < device.height; y++)
+    for (int x = 0; x < device.width; x++) {
+      bool same = true;
+      for (int j = 0; j < 2 && same; j++)
+        for (int i = 0; i < 2 && same; i++) {
+          int sx = left + 2 * x + i, sy = top + 2 * y + j;
+          same = sx < shot.width && sy < shot.height && shot.At(sx, sy) == device.At(x, y);
+        }
+      wrong += !same;
+    }
+  return wrong;
+}
+
 inline std::string Which(const std::string& program) {
   for (const char* folder : {"/usr/bin/", "/usr/local/bin/", "/bin/"}) {
     std::string path = std::string(folder) + program;

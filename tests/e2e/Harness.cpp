@@ -239,4 +239,11 @@ RunResult HostTest::RunDemo(RunSpec spec) {
   return RunWithClock(DemoPath(), std::move(spec));
 }
 
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
 }  // namespace e2e

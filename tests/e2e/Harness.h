@@ -42,6 +42,9 @@ RunResult RunProcess(const std::string& executable, const RunSpec& spec);
 bool WriteFile(const std::string& path, const std::string& text);
 bool ReadFile(const std::string& path, std::string* text);
 
+// The lines of text, without their line ends.
+std::vector<std::string> Lines(const std::string& text);
+
 struct Rgb {
   uint8_t r, g, b;
   bool operator==(const Rgb&) const = default;

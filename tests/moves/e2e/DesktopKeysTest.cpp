@@ -10,13 +10,8 @@
 
 namespace {
 
-std::vector<std::string> InputLines(const std::string& text) {
-  std::vector<std::string> input;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);)
-    if (!line.empty() && line[0] != '#' && line != "activate" && line != "deactivate") input.push_back(line);
-  return input;
-}
+using e2e::InputLines;
+
 
 class DesktopKeys : public e2e::XvfbTest {
  protected:

@@ -18,12 +18,7 @@ const std::string TurnLowerBack = "drag 120 190 140 190 4\n";
 const std::string SlideDown = "drag 120 123 120 143 4\n";
 const std::string TurnView = "drag 232 280 200 200 6\n";  // beside the drum
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
+using e2e::Lines;
 
 std::vector<std::string> Without(std::vector<std::string> lines, const std::vector<std::string>& words) {
   std::erase_if(lines, [&](const std::string& line) {

@@ -12,12 +12,7 @@ namespace {
 const std::string Cache = "XDG_CACHE_HOME=" KELVOR_BINARY_DIR "/solver-cli-cache";
 const std::string Clock = "KELVOR_CLOCK=12:00:00.000";
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
+using e2e::Lines;
 
 class DesktopHint : public e2e::XvfbTest {
  protected:

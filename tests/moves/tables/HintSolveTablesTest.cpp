@@ -29,12 +29,7 @@ const std::string Scramble = TurnUpper + TurnLowerBack + SlideDown + TurnUpper +
 // A point of the background in every view and both screen modes.
 constexpr int ProbeX = 230, ProbeY = 40;
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
+using e2e::Lines;
 
 struct Session {
   const char* name;

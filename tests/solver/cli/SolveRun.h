@@ -37,12 +37,7 @@ const std::string SlideDown = "drag 120 123 120 143 4\n";
 const std::string SlideUp = "drag 120 123 120 103 4\n";
 const std::string FullScreen = "tap \"Full\"\n";
 
-inline std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
+using e2e::Lines;
 
 // The background at two top corners of the main window, clear of the drum
 // and of the buttons in both screen modes.
