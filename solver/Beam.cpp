@@ -4,106 +4,192 @@
 // finer guide than the largest alone) plus the moves spent. The first
 // position to reach the perimeter ends the beam, and the perimeter gives the
 // exact rest of the way.
+//
+// Nearly all of a step's time is the ten pair lookups of each child, spread
+// over the 69 MB table, so the beam's positions are shared out among the
+// threads, each writing its children into a range of its own; what follows
+// (choosing the best, dropping copies) is done once on the calling thread.
 #include "solver/Beam.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <unordered_set>
 #include <vector>
 
 #include "solver/Stretches.h"
+#include "solver/Threads.h"
 
 namespace solver {
 
 namespace {
 
 constexpr int BestWeight = 4;
+constexpr int PairCount = ColourCount * (ColourCount - 1) / 2;
+// A beam position has at most 24 stretches and a slide as children.
+constexpr int MostChildren = StretchCount + 1;
+constexpr int SlideStep = StretchCount;  // the step number of the slide
+// Below this many positions a step is not worth waking threads for.
+constexpr int PositionsPerThread = 16;
+// Marks a child that reached the perimeter: it goes before every other.
+constexpr int InsideScore = -1000;
 
 struct Node {
   Code code;
-  int g;
-  Last last;
-  int parent;   // index in the previous beam, -1 for the start
-  Stretch step;  // the stretch that led here; cost 0 for a slide
-  int score;
+  signed char g;
+  signed char last;  // Last
+  signed char step;  // the stretch that led here (Stretches), or SlideStep
+  int parent;        // index in the previous beam, -1 for the start
 };
 
-int Score(const PairTable& t, const Code& c) {
-  int sum = 0, best = 0;
-  ForEachPairValue(t, c, [&](int v) {
-    sum += v;
-    best = std::max(best, v);
-    return true;
-  });
-  return best * BestWeight + sum;
+// A child as the step ranks it, in one number: its score, then its
+// parent's index, then its step, so that ordering the numbers orders the
+// children the same way however a sort treats ties, and a step's choosing
+// moves eight bytes a child rather than the whole position.
+using Child = std::uint64_t;
+constexpr int ScoreOffset = 2048;  // scores run from InsideScore to a few hundred
+Child ChildOf(int score, int parent, int step) {
+  return static_cast<Child>(score + ScoreOffset) << 32 | static_cast<Child>(parent) << 5 | static_cast<Child>(step);
+}
+int ScoreOf(Child c) { return static_cast<int>(c >> 32) - ScoreOffset; }
+int ParentOf(Child c) { return static_cast<int>((c >> 5) & 0x7ffffff); }
+int StepOf(Child c) { return static_cast<int>(c & 31); }
+
+// The position a child's step leads to, with its cost so far.
+Node Grow(const std::vector<Node>& beam, Child c) {
+  const Node& n = beam[ParentOf(c)];
+  const int step = StepOf(c);
+  if (step == SlideStep)
+    return Node{Slid(n.code), static_cast<signed char>(n.g + 1), AfterSlide, SlideStep, ParentOf(c)};
+  const Stretch& s = Stretches.s[step];
+  return Node{Turned(n.code, s), static_cast<signed char>(n.g + s.cost), AfterStretch, static_cast<signed char>(step),
+              ParentOf(c)};
+}
+
+// Writes the children of beam[i] into out (room for MostChildren), scored;
+// returns how many.
+int Expand(const Tables& t, const std::vector<Node>& beam, int i, int reach, Child* out) {
+  const Node& n = beam[i];
+  int count = 0;
+  auto add = [&](const Code& code, int g, int step) {
+    // The ten entries are fetched together, so their misses overlap.
+    std::uint64_t at[PairCount];
+    int k = 0;
+    for (int a = 0; a < ColourCount; ++a) {
+      const std::uint64_t rowBase = PairRowBase(code.raised, code.colour[a]);
+      for (int b = a + 1; b < ColourCount; ++b) {
+        at[k] = rowBase + RankFourWithout(code.colour[b], code.colour[a]);
+        __builtin_prefetch(&t.pairs->moves[at[k]]);
+        ++k;
+      }
+    }
+    int sum = 0, best = 0;
+    for (const std::uint64_t e : at) {
+      const int v = t.pairs->At(e);
+      sum += v;
+      best = std::max(best, v);
+    }
+    int score = best * BestWeight + sum + g;
+    // Inside the perimeter the distance is exact: the cheapest such child
+    // ends the beam at the next step.
+    if (best <= t.perimeter->depth) {
+      const int d = t.perimeter->DistanceOf(code);
+      if (d >= 0 && g + d <= MaxSolution) score = InsideScore + g + d;
+    }
+    out[count++] = ChildOf(score, i, step);
+  };
+  if (n.last != AfterStretch)
+    for (int k = 0; k < StretchCount; ++k)
+      if (n.g + Stretches.s[k].cost <= reach) add(Turned(n.code, Stretches.s[k]), n.g + Stretches.s[k].cost, k);
+  if (n.last != AfterSlide && n.g + 1 <= reach) add(Slid(n.code), n.g + 1, SlideStep);
+  return count;
+}
+
+// Writes the moves that led to beams[level][at] and then the perimeter's way
+// down from it.
+void Collect(const Perimeter& perimeter, const std::vector<std::vector<Node>>& beams, int level, int at, int d,
+             Solution* out) {
+  std::vector<const Node*> chain;
+  for (int l = level, i = at; l >= 0; i = beams[l--][i].parent) chain.push_back(&beams[l][i]);
+  std::reverse(chain.begin(), chain.end());
+  for (const Node* n : chain) {
+    if (n->parent < 0) continue;
+    if (n->step == SlideStep)
+      out->moves[out->length++] = Move::Slide;
+    else
+      Push(out, Stretches.s[n->step]);
+  }
+  WalkDown(perimeter, beams[level][at].code, d, out);
+}
+
+bool Beam(const Tables& t, const Code& start, BeamShape shape, Solution* out, Crew& crew) {
+  out->length = 0;
+  const int width = shape.width;
+  const int reach = shape.reach > 0 ? std::min(shape.reach, MaxSolution) : MaxSolution;
+  const Perimeter& perimeter = *t.perimeter;
+  {
+    const int d = perimeter.DistanceOf(start);
+    if (d >= 0) {
+      WalkDown(perimeter, start, d, out);
+      return true;
+    }
+  }
+  std::vector<std::vector<Node>> beams;
+  beams.push_back({Node{start, 0, Start, SlideStep, -1}});
+  std::vector<Child> children;
+  std::vector<int> counts;
+  std::vector<Node> next;
+  std::unordered_set<std::uint64_t> seen;
+  for (int step = 0; step < MaxSolution; ++step) {
+    const std::vector<Node>& beam = beams.back();
+    const int positions = static_cast<int>(beam.size());
+    children.resize(static_cast<std::size_t>(positions) * MostChildren);
+    counts.assign(positions, 0);
+    const int shares = std::max(1, std::min(crew.Size(), positions / PositionsPerThread));
+    crew.Run(shares, [&](int share) {
+      for (int i = share; i < positions; i += shares)
+        counts[i] = Expand(t, beam, i, reach, &children[static_cast<std::size_t>(i) * MostChildren]);
+    });
+    std::size_t total = 0;
+    for (int i = 0; i < positions; ++i)
+      for (int k = 0; k < counts[i]; ++k) children[total++] = children[static_cast<std::size_t>(i) * MostChildren + k];
+    children.resize(total);
+    if (children.empty()) return false;
+    // Twice the width is enough to fill the beam once copies are dropped;
+    // only those are put in order.
+    const std::size_t keep = std::min(total, static_cast<std::size_t>(width) * 2);
+    std::nth_element(children.begin(), children.begin() + (keep - 1), children.end());
+    std::sort(children.begin(), children.begin() + keep);
+    if (ScoreOf(children.front()) < InsideScore / 2) {
+      // The best child is inside the perimeter: walk down from it.
+      const Node best = Grow(beam, children.front());
+      const int d = ScoreOf(children.front()) - InsideScore - best.g;
+      beams.push_back({best});
+      Collect(perimeter, beams, static_cast<int>(beams.size()) - 1, 0, d, out);
+      return true;
+    }
+    // Keep the best of each position once: copies would crowd the beam.
+    next.clear();
+    seen.clear();
+    for (std::size_t k = 0; k < keep && static_cast<int>(next.size()) < width; ++k) {
+      const Node n = Grow(beam, children[k]);
+      if (seen.insert(CanonicalNumber(n.code)).second) next.push_back(n);
+    }
+    beams.push_back(next);
+  }
+  return false;
 }
 
 }  // namespace
 
-bool SearchBeam(const Tables& t, const Code& start, int width, Solution* out) {
-  out->length = 0;
-  const Perimeter& perimeter = *t.perimeter;
-  std::vector<std::vector<Node>> beams;
-  beams.push_back({Node{start, 0, Start, -1, {0, 0, 0}, 0}});
-  std::vector<Node> children;
-  for (int step = 0; step < MaxSolution; ++step) {
-    const std::vector<Node>& beam = beams.back();
-    for (int i = 0; i < static_cast<int>(beam.size()); ++i) {
-      const int d = perimeter.DistanceOf(beam[i].code);
-      if (d < 0 || beam[i].g + d > MaxSolution) continue;
-      // Collect the way back through the beams, then walk down.
-      std::vector<const Node*> chain;
-      for (int level = static_cast<int>(beams.size()) - 1, at = i; level >= 0; at = beams[level--][at].parent)
-        chain.push_back(&beams[level][at]);
-      std::reverse(chain.begin(), chain.end());
-      for (const Node* n : chain) {
-        if (n->parent < 0) continue;
-        if (n->step.cost == 0)
-          out->moves[out->length++] = Move::Slide;
-        else
-          Push(out, n->step);
-      }
-      WalkDown(perimeter, beam[i].code, d, out);
-      return true;
-    }
-    children.clear();
-    for (int i = 0; i < static_cast<int>(beam.size()); ++i) {
-      const Node& n = beam[i];
-      if (n.last != AfterStretch)
-        for (int u = -2; u <= 2; ++u)
-          for (int l = -2; l <= 2; ++l) {
-            const Stretch s{static_cast<signed char>(u), static_cast<signed char>(l), std::abs(u) + std::abs(l)};
-            if (s.cost == 0 || n.g + s.cost > MaxSolution) continue;
-            Node c{Turned(n.code, s), n.g + s.cost, AfterStretch, i, s, 0};
-            c.score = Score(*t.pairs, c.code) + c.g;
-            children.push_back(c);
-          }
-      if (n.last != AfterSlide && n.g + 1 <= MaxSolution) {
-        Node c{Slid(n.code), n.g + 1, AfterSlide, i, {0, 0, 0}, 0};
-        c.score = Score(*t.pairs, c.code) + c.g;
-        children.push_back(c);
-      }
-    }
-    if (children.empty()) return false;
-    // A child inside the perimeter has its exact distance: the cheapest such
-    // ends the beam at the next step, so give those the front.
-    for (Node& c : children)
-      if (PairBound(*t.pairs, c.code) <= perimeter.depth) {
-        const int d = perimeter.DistanceOf(c.code);
-        if (d >= 0) c.score = -1000 + c.g + d;
-      }
-    std::sort(children.begin(), children.end(), [](const Node& a, const Node& b) { return a.score < b.score; });
-    // Keep the best of each position once: copies would crowd the beam.
-    std::vector<Node> next;
-    std::vector<std::uint64_t> seen;
-    for (const Node& c : children) {
-      if (static_cast<int>(next.size()) == width) break;
-      const std::uint64_t number = CanonicalNumber(c.code);
-      if (std::find(seen.begin(), seen.end(), number) != seen.end()) continue;
-      seen.push_back(number);
-      next.push_back(c);
-    }
-    beams.push_back(std::move(next));
-  }
+bool SearchBeam(const Tables& t, const Code& start, BeamShape shape, Solution* out, int threads) {
+  Crew crew(threads);
+  return Beam(t, start, shape, out, crew);
+}
+
+bool SearchQuick(const Tables& t, const Code& start, Solution* out, int threads) {
+  Crew crew(threads);
+  for (const BeamShape& shape : QuickBeams)
+    if (Beam(t, start, shape, out, crew)) return true;
   return false;
 }
 

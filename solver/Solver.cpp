@@ -13,9 +13,6 @@ namespace solver {
 
 namespace {
 
-constexpr int FastBeamWidth = 200;
-constexpr int WideBeamWidth = 1000;
-
 // The shared tables for a valid position; null after reporting why not.
 const Tables* Prepare(const Position& p, const SolveOptions& o, Solution* out, char* error, int capacity) {
   out->length = 0;
@@ -54,10 +51,11 @@ bool SolveOptimal(const Position& p, const SolveOptions& o, Solution* out, char*
 }
 
 bool SolveFast(const Position& p, const SolveOptions& o, Solution* out, char* error, int capacity) {
-  // A narrow beam first, a wide one when it misses; the optimal search
-  // always answers.
+  // The beams of SearchQuick answer every position tried so far (see
+  // docs/SOLVER.md); should all of them miss one, an answer that takes long
+  // is still better than none, so the optimal search gives it.
   return Run(p, o, out, error, capacity, [&](const Tables& tables, const Code& c) {
-    return SearchBeam(tables, c, FastBeamWidth, out) || SearchBeam(tables, c, WideBeamWidth, out) ||
+    return SearchQuick(tables, c, out, BuildThreads()) ||
            SearchOptimal(tables, c, o.progress, out, nullptr, BuildThreads());
   });
 }

@@ -102,7 +102,7 @@ EMSCRIPTEN_KEEPALIVE const char* kelvor_solver_answer(const char* question) {
   const solver::Tables* tables = solver::IsValid(p) ? solver::SharedTables(Options(), error, sizeof error) : nullptr;
   bool found = false;
   for (int width : {200, 1000, 4000})
-    if (!found && tables) found = solver::SearchBeam(*tables, solver::Encode(p), width, &s);
+    if (!found && tables) found = solver::SearchBeam(*tables, solver::Encode(p), solver::BeamShape{width, 0}, &s);
   if (!found && !solver::SolveOptimal(p, Options(), &s, error, sizeof error)) return Say("!%s", error);
   answer[0] = '\0';
   for (int i = 0; i < s.length; ++i) {
