@@ -33,13 +33,26 @@ Record received;
 size_t receivedBytes;
 char failure[300];
 
+void (*childSay)(const char* line);
+
+void SayNotice(void*, const char* text) {
+  childSay(text);
+  std::fflush(stderr);
+}
+
 [[noreturn]] void RunChild(int out, solver::Position p, pid_t parent) {
   for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGPIPE, SIGQUIT}) std::signal(sig, SIG_DFL);
   prctl(PR_SET_PDEATHSIG, SIGKILL);
   // The game may have ended between the fork and the line above.
   if (getppid() != parent) _exit(1);
   static Record record;
-  record.ok = solver::SolveOptimal(p, answerOptions, &record.solution, record.error, sizeof record.error) ? 1 : 0;
+  static solver::Notices notices;
+  solver::SolveOptions options = answerOptions;
+  if (!options.notices && childSay) {
+    notices.line = SayNotice;
+    options.notices = &notices;
+  }
+  record.ok = solver::SolveOptimal(p, options, &record.solution, record.error, sizeof record.error) ? 1 : 0;
   const char* bytes = reinterpret_cast<const char*>(&record);
   size_t left = sizeof record;
   while (left > 0) {
@@ -66,8 +79,9 @@ void Reap() {
 
 void SetAnswerOptions(const solver::SolveOptions& options) { answerOptions = options; }
 
-bool StartAnswer(const solver::Position& p, const char** why) {
+bool StartAnswer(const solver::Position& p, void (*say)(const char* line), const char** why) {
   CancelAnswer();
+  childSay = say;
   int ends[2];
   if (pipe2(ends, O_CLOEXEC) != 0) {
     std::snprintf(failure, sizeof failure, "cannot start the solver: %s", std::strerror(errno));

@@ -14,8 +14,11 @@ enum class AnswerState { None, Working, Ready, Failed };
 void SetAnswerOptions(const solver::SolveOptions& options);
 
 // Starts working out an optimal solution of p, dropping any answer under way.
-// False, with why, when no worker can be started.
-bool StartAnswer(const solver::Position& p, const char** why);
+// say (may be null) gets each line the solver has for the player meanwhile:
+// the first time, that its tables are being built, about how long that
+// takes and where they are kept. False, with why, when no worker can be
+// started.
+bool StartAnswer(const solver::Position& p, void (*say)(const char* line), const char** why);
 
 // The state of the answer under way. Ready: the solution is in *out (and the
 // state goes back to None). Failed: why says what went wrong (likewise).

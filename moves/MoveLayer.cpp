@@ -113,6 +113,9 @@ void End() {
   action.active = false;
 }
 
+// The solver's own lines while it works out the answer (its table build).
+void SaySolverLine(const char* line) { host::ReportPlayerAction(action.kind, line); }
+
 void Refuse(const char* why) {
   host::ReportPlayerAction(action.kind, why);
   End();
@@ -194,7 +197,7 @@ void Begin(unsigned long nowMs) {
         return;
       }
       plan.valid = false;
-      if (!StartAnswer(ProgramPosition(), &why)) {
+      if (!StartAnswer(ProgramPosition(), SaySolverLine, &why)) {
         Refuse(why);
         return;
       }
@@ -213,9 +216,8 @@ void Answering(unsigned long nowMs) {
     case AnswerState::Working:
       if (!action.toldSlow && nowMs - action.askedMs >= SlowAnswerMs) {
         action.toldSlow = true;
-        host::ReportPlayerAction(action.kind,
-                                 "working out the answer (the first time, the solver builds its tables: about half a "
-                                 "minute)");
+        // A first table build has said so itself, with how long it takes.
+        host::ReportPlayerAction(action.kind, "still working out the answer");
       }
       return;
     case AnswerState::None: Refuse("the answer was lost"); return;

@@ -43,7 +43,8 @@ bool ReadMoves(const char* text, solver::Solution* out) {
 
 void SetAnswerOptions(const solver::SolveOptions&) {}
 
-bool StartAnswer(const solver::Position& p, const char** why) {
+// The page's worker shows its own progress in the chrome.
+bool StartAnswer(const solver::Position& p, void (*)(const char*), const char** why) {
   char layout[solver::SlotCount + 1];
   solvecli::FormatLayout(p, layout);
   char question[64];

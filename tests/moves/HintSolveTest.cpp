@@ -5,6 +5,7 @@
 // optimal distance with the same solver before and after.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
 #include <random>
 #include <vector>
@@ -194,6 +195,46 @@ TEST(HintSolve, InputDuringSolveStopsItAfterTheCurrentDrag) {
     EXPECT_TRUE(movestest::ShowsUnsolved());
   };
   EXPECT_EQ(movestest::RunWithLayer(run), 0);
+}
+
+// The first hint on a machine without the solver's tables says, before the
+// long wait, that they are being built and where they will be kept; the
+// hint still comes. The pattern table is copied from the tests' cache, so
+// only a small perimeter is built here.
+TEST(HintSolve, FirstHintSaysTheTablesAreBeingBuilt) {
+  namespace fs = std::filesystem;
+  const fs::path shared = fs::path(KELVOR_BINARY_DIR) / "solver-test-cache";
+  ASSERT_TRUE(fs::exists(shared / "pair-table.bin")) << "the solver's tests make the shared pattern table";
+  const fs::path fresh = fs::path(KELVOR_BINARY_DIR) / "hint-first-build-cache";
+  fs::remove_all(fresh);
+  fs::create_directories(fresh);
+  fs::copy_file(shared / "pair-table.bin", fresh / "pair-table.bin");
+  static const std::string folder = fresh.string();
+  solver::SolveOptions options;
+  options.cacheFolder = folder.c_str();
+  options.perimeterDepth = 6;
+  moves::SetAnswerOptions(options);
+  DrumMaker maker{sessions[0]};
+  Position before{};
+  movestest::LayerRun run;
+  run.next = [&](int index) -> std::string {
+    if (index < maker.Lines()) return maker.Next(index);
+    if (index == maker.Lines()) {
+      before = moves::ProgramPosition();
+      testing::internal::CaptureStderr();
+      return "hint";
+    }
+    return "";
+  };
+  std::string said;
+  run.after = [&](int, const std::string& line) {
+    if (line == "hint") said = testing::internal::GetCapturedStderr();
+  };
+  EXPECT_EQ(movestest::RunWithLayer(run), 0);
+  EXPECT_NE(said.find("hint: building the perimeter table"), std::string::npos) << said;
+  EXPECT_NE(said.find(folder), std::string::npos) << said;
+  EXPECT_FALSE(moves::SamePosition(before, moves::ProgramPosition())) << "no hint was played: " << said;
+  fs::remove_all(fresh);
 }
 
 }  // namespace
