@@ -316,15 +316,20 @@ class SolverPageTest(PageTest):
         return t, seen_bar
 
     def mix(self):
-        """Two turns of the upper ring: within the small perimeter, so the
-        quick answer comes at once."""
-        self.page.play([("drag", 120, 123, 100, 123, 4)] * 2, lambda name, picture: None)
+        """Two turns of the upper ring, a slide, two more turns: five moves,
+        within the small perimeter, so the quick answer comes at once."""
+        turn = ("drag", 120, 123, 100, 123, 4)
+        self.page.play([turn, turn, ("drag", 120, 200, 120, 240, 8), turn, turn], lambda name, picture: None)
 
     def shuffle(self):
         self.page.play(parse_script(os.path.join(SCRIPTS, "shuffle.txt")), lambda name, picture: None)
 
     def press(self, name, pointer):
-        self.page.press(name, pointer)
+        """The chrome's button by mouse or touch, or the page's key for it."""
+        if pointer == "key":
+            self.page.key({"Hint": "ctrl+h", "Solve": "ctrl+return"}[name])
+        else:
+            self.page.press(name, pointer)
 
     def notice(self):
         return self.driver.execute_script(
@@ -355,7 +360,7 @@ class SolverPageTest(PageTest):
         self.assertLessEqual(t["heapBytes"], 128 << 20)
         self.page.cdp("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=1)
         try:
-            for pointer in ("mouse", "touch"):
+            for pointer in ("mouse", "touch", "key"):
                 with self.subTest(pointer=pointer):
                     self.load()
                     self.wait_tables()
@@ -373,16 +378,25 @@ class SolverPageTest(PageTest):
                     self.assertNotEqual(self.page.canvas(), before)
                     self.press("Solve", pointer)
                     moves = answer.split()
-                    self.assertGreaterEqual(len(moves), 2, "Solve has nothing left to play")
+                    self.assertEqual(len(moves), 5, answer)
+                    # While Solve plays, Hint and Solve stay pressable (either
+                    # stops it); Undo waits.
+                    self.assertEqual(self.page.buttons(["Undo", "Hint", "Solve"]),
+                                     {"Undo": "Undo: another action is under way", "Hint": None, "Solve": None})
                     # Solve plays the rest, about 0.3 s a drag, then the game
                     # shows solved (its end is read from the canvas settling).
                     time.sleep(0.35 * len(moves) + 1)
                     self.assertIsNone(self.notice(), "Solve stopped")
                     self.assertEqual(len(self.tables()["answers"]), asked + 1, "Solve asked again")
-                    # The drum is solved: Hint has nothing to do.
-                    self.press("Hint", pointer)
-                    self.wait_until("return document.getElementById('action-notice').hidden === false;", 5)
-                    self.assertIn("already solved", self.notice())
+                    # The drum is solved: Hint and Solve have nothing to do,
+                    # and their buttons say so; the key says why in the notice.
+                    self.assertEqual(self.page.buttons(["Hint", "Solve"]),
+                                     {"Hint": "Hint: the drum is already solved",
+                                      "Solve": "Solve: the drum is already solved"})
+                    if pointer == "key":
+                        self.press("Hint", pointer)
+                        self.wait_until("return document.getElementById('action-notice').hidden === false;", 5)
+                        self.assertIn("already solved", self.notice())
         finally:
             self.page.cdp("Emulation.setTouchEmulationEnabled", enabled=False)
 
@@ -558,7 +572,7 @@ class UndoPageTest(PageTest):
         by_hand = self.headless("by-hand", SHUFFLE + TURN + TURN_BACK)
         self.page.cdp("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=1)
         try:
-            for pointer in ("mouse", "touch"):
+            for pointer in ("mouse", "touch", "key"):
                 with self.subTest(pointer=pointer):
                     self.page.load()
                     self.play("shuffle", SHUFFLE)

@@ -278,13 +278,13 @@ class Page:
                          buttons=1 if kind == "mousePressed" else 0, clickCount=1)
         self.settle()
 
-    def buttons(self):
+    def buttons(self, names=("Undo", "Redo")):
         """{name: None when the chrome's button is enabled, else its title
-        (why not)} for Undo and Redo."""
+        (why not)} for the named actions."""
         return self.driver.execute_script(
-            "const r = {}; for (const n of ['Undo', 'Redo']) {"
+            "const r = {}; for (const n of arguments[0]) {"
             "  const b = document.getElementById('action-' + n.toLowerCase());"
-            "  r[n] = b.disabled ? b.title : null; } return r;")
+            "  r[n] = b.disabled ? b.title : null; } return r;", list(names))
 
     def canvas(self):
         """The canvas as RGB bytes (every pixel must be opaque)."""

@@ -169,12 +169,16 @@
     return namedKeys[code] || 0;
   }
 
-  // Ctrl+Z undo, Ctrl+Shift+Z and Ctrl+Y redo (Alt held is another chord):
-  // the action's name, or null.
+  // Ctrl+Z undo, Ctrl+Shift+Z and Ctrl+Y redo, Ctrl+H hint, Ctrl+Enter
+  // solve, as in the desktop window (Alt held is another chord): the
+  // action's name, or null.
   function actionOfChord(event, vk) {
     if (!event.ctrlKey || event.altKey) return null;
     if (vk === 0x5A) return event.shiftKey ? 'Redo' : 'Undo';
-    if (vk === 0x59 && !event.shiftKey) return 'Redo';
+    if (event.shiftKey) return null;
+    if (vk === 0x59) return 'Redo';
+    if (vk === 0x48) return 'Hint';
+    if (vk === 0x0D) return 'Solve';
     return null;
   }
 
@@ -258,12 +262,15 @@
     while (settledWaiters.length) settledWaiters.shift()();
   }
 
-  // ---- The chrome's Undo and Redo buttons ----
+  // ---- The chrome's action buttons ----
 
   // Each is enabled only when its action can be taken now; its title names
   // its keys, or says why not. The module is asked each time it goes idle,
   // once its call has unwound (never from within the module's own call).
-  const ButtonActions = ['Undo', 'Redo'];
+  // While moves are being played, Hint and Solve stay enabled: pressing
+  // either stops them, as any other input does.
+  const ButtonActions = ['Undo', 'Redo', 'Hint', 'Solve'];
+  const UnderWay = 'another action is under way';
 
   function refreshActions() {
     actionsStale = false;
@@ -276,6 +283,11 @@
         why = address ? Module.UTF8ToString(address) : null;
       }
       if (button.dataset.keys === undefined) button.dataset.keys = button.title;  // the page's own title: its keys
+      if (why === UnderWay && (name === 'Hint' || name === 'Solve')) {
+        button.disabled = false;
+        button.title = 'Stop the moves being played';
+        continue;
+      }
       button.disabled = why !== null;
       button.title = why === null ? button.dataset.keys : name + ': ' + why;
     }
