@@ -46,7 +46,7 @@ bool Run(const Position& p, const SolveOptions& o, Solution* out, char* error, i
 
 bool SolveOptimal(const Position& p, const SolveOptions& o, Solution* out, char* error, int capacity) {
   return Run(p, o, out, error, capacity, [&](const Tables& tables, const Code& c) {
-    return SearchOptimal(tables, c, o.progress, out, nullptr, BuildThreads());
+    return SearchOptimal(tables, c, o.progress, out, nullptr, SearchThreads());
   });
 }
 
@@ -55,8 +55,8 @@ bool SolveFast(const Position& p, const SolveOptions& o, Solution* out, char* er
   // docs/SOLVER.md); should all of them miss one, an answer that takes long
   // is still better than none, so the optimal search gives it.
   return Run(p, o, out, error, capacity, [&](const Tables& tables, const Code& c) {
-    return SearchQuick(tables, c, out, BuildThreads()) ||
-           SearchOptimal(tables, c, o.progress, out, nullptr, BuildThreads());
+    return SearchQuick(tables, c, out, SearchThreads()) ||
+           SearchOptimal(tables, c, o.progress, out, nullptr, SearchThreads());
   });
 }
 

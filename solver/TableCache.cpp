@@ -484,6 +484,11 @@ int BuildThreads() {
   return n == 0 ? 1 : n > 8 ? 8 : static_cast<int>(n);
 }
 
+int SearchThreads() {
+  const unsigned n = std::thread::hardware_concurrency();
+  return n == 0 ? 1 : n > 16 ? 16 : static_cast<int>(n);
+}
+
 std::string PerimeterFileName(int depth) { return "perimeter-" + std::to_string(depth) + ".bin"; }
 
 namespace {

@@ -25,8 +25,14 @@ constexpr std::uint32_t TableFormatVersion = 3;
 // empty when neither can be found.
 std::string DefaultCacheFolder();
 
-// Threads for a table build: the machine's, at most eight.
+// Threads for a table build: the machine's, at most eight (each holds runs
+// of a layer, so more would cost memory as well as time).
 int BuildThreads();
+
+// Threads for a search: the machine's, at most sixteen. A search holds next
+// to nothing of its own, and its time is lookups that each thread makes
+// apart from the others.
+int SearchThreads();
 
 // The table files' names inside the cache folder.
 constexpr const char* PairTableFileName = "pair-table.bin";

@@ -19,6 +19,7 @@
 #include "solver/Clock.h"
 #include "solver/HugePages.h"
 #include "solver/Solver.h"
+#include "solver/cli/Layout.h"
 #include "moves/ProgramDrum.h"
 #include "puzzle/Moves.h"
 #include "puzzle/PuzzleGame.h"
@@ -80,8 +81,13 @@ int main(int argc, char** argv) {
     lengthSum += optimal.length;
     excessSum += fast.length - optimal.length;
     largestExcess = std::max(largestExcess, fast.length - optimal.length);
-    std::printf("clock xx:%02d:%02d.%03d  optimal %2d moves %8.3f s   fast %2d moves %8.3f s\n", minute, second, ms,
-                optimal.length, optimalTimes.back(), fast.length, fastTimes.back());
+    // The layout (as --layout takes it) lets each shuffle be timed again as
+    // a command of its own.
+    char layout[solver::SlotCount + 1];
+    solvecli::FormatLayout(p, layout);
+    std::printf("clock xx:%02d:%02d.%03d  optimal %2d moves %8.3f s   fast %2d moves %8.3f s   %s%s\n", minute, second,
+                ms, optimal.length, optimalTimes.back(), fast.length, fastTimes.back(), layout,
+                p.raised ? "" : " --lowered");
     std::fflush(stdout);
   }
   std::printf("optimal: median %.3f s, slowest %.3f s, mean length %.2f\n", Median(optimalTimes),
