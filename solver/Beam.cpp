@@ -124,7 +124,10 @@ void Collect(const Perimeter& perimeter, const std::vector<std::vector<Node>>& b
 bool Beam(const Tables& t, const Code& start, BeamShape shape, Solution* out, Crew& crew) {
   out->length = 0;
   const int width = shape.width;
-  const int reach = shape.reach > 0 ? std::min(shape.reach, MaxSolution) : MaxSolution;
+  const int longest = shape.longest > 0 ? std::min(shape.longest, MaxSolution) : MaxSolution;
+  // The longest walk before the perimeter; the last beam may walk on to the
+  // end, where only a position near solved can still give an answer.
+  const int reach = shape.longest > 0 ? std::max(1, longest - t.perimeter->depth) : MaxSolution;
   const Perimeter& perimeter = *t.perimeter;
   {
     const int d = perimeter.DistanceOf(start);

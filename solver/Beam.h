@@ -6,12 +6,13 @@
 
 namespace solver {
 
-// One beam: how many positions it keeps, and how many moves it walks at
-// most before it must have met the perimeter (0: up to MaxSolution). A beam
-// that walks less gives shorter answers and costs less when it misses.
+// One beam: how many positions it keeps, and the longest answer it may give
+// (0: MaxSolution). It walks at most that less the perimeter's depth before
+// it must have met the perimeter, so a beam allowed less gives shorter
+// answers and costs less when it misses.
 struct BeamShape {
   int width;
-  int reach;
+  int longest;
 };
 
 // A short solution soon: a beam searched on the pair values until it meets
@@ -24,7 +25,7 @@ bool SearchBeam(const Tables& t, const Code& start, BeamShape shape, Solution* o
 // where a narrower one missed it, and a shorter way, but costs more. Of 260
 // random positions the first answered 149, the second 96 and the third the
 // other 15; the last is for the rare position all three miss.
-inline constexpr BeamShape QuickBeams[] = {{1000, 18}, {4000, 20}, {16000, 21}, {25000, 0}};
+inline constexpr BeamShape QuickBeams[] = {{1000, 36}, {4000, 38}, {16000, 39}, {25000, 0}};
 
 // QuickBeams in turn; false only when every one missed.
 bool SearchQuick(const Tables& t, const Code& start, Solution* out, int threads);

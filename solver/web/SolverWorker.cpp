@@ -38,6 +38,9 @@ char answer[512];
 // layers, each about this many times the one before.
 constexpr double PairShare = 0.9, LayerGrowth = 2.6;
 
+// The widest quick beam the module's memory holds (see the answer below).
+constexpr int PageWidestBeam = 16000;
+
 double BuildFraction(const char* text) {
   int d = 0, of = 0;
   if (std::sscanf(text, "building the perimeter table: distance %d of %d", &d, &of) == 2 && of > 0) {
@@ -94,15 +97,17 @@ EMSCRIPTEN_KEEPALIVE const char* kelvor_solver_answer(const char* question) {
   solver::Position p{};
   if (!solvecli::ParseLayout(layout, rest[0] != 0, &p, error, sizeof error)) return Say("!%s", error);
   solver::Solution s{};
-  // The page's perimeter is shallow, so the library's two beams (200 and
-  // 1000 wide) miss it more often than natively, and its fall-back, the
-  // optimal search, takes minutes on one thread: a wider beam comes between
-  // (one of 16000 stopped the worker on a shuffle: the module aborts when
-  // its memory runs out, and the tables take 85 MB of its 128).
+  // The library's quick beams, on one thread, all but the widest: its
+  // positions over a walk of up to MaxSolution moves would not fit beside
+  // the tables (85 MB) in the module's 128 MB, and the module aborts when
+  // its memory runs out. The page's perimeter is shallower than the
+  // native one, so the beams miss more often (1 in 100 random positions
+  // against none in 2000), and then the optimal search answers, slowly.
   const solver::Tables* tables = solver::IsValid(p) ? solver::SharedTables(Options(), error, sizeof error) : nullptr;
   bool found = false;
-  for (int width : {200, 1000, 4000})
-    if (!found && tables) found = solver::SearchBeam(*tables, solver::Encode(p), solver::BeamShape{width, 0}, &s);
+  for (const solver::BeamShape& shape : solver::QuickBeams)
+    if (!found && tables && shape.width <= PageWidestBeam)
+      found = solver::SearchBeam(*tables, solver::Encode(p), shape, &s);
   if (!found && !solver::SolveOptimal(p, Options(), &s, error, sizeof error)) return Say("!%s", error);
   answer[0] = '\0';
   for (int i = 0; i < s.length; ++i) {
