@@ -104,21 +104,31 @@ int Expand(const Tables& t, const std::vector<Node>& beam, int i, int reach, Chi
   return count;
 }
 
-// Writes the moves that led to beams[level][at] and then the perimeter's way
-// down from it.
-void Collect(const Perimeter& perimeter, const std::vector<std::vector<Node>>& beams, int level, int at, int d,
-             Solution* out) {
-  std::vector<const Node*> chain;
-  for (int l = level, i = at; l >= 0; i = beams[l--][i].parent) chain.push_back(&beams[l][i]);
-  std::reverse(chain.begin(), chain.end());
-  for (const Node* n : chain) {
-    if (n->parent < 0) continue;
-    if (n->step == SlideStep)
+// How a beam position was reached: its parent in the beam before and the
+// step from there. Only these are kept of the beams gone by (the positions
+// themselves only for the beam at hand), so that a wide beam's history
+// takes a quarter of the memory: in the page's worker it has to fit beside
+// the tables.
+struct Link {
+  int parent;
+  signed char step;
+};
+
+// Writes the moves of the links that led to position at of the last beam
+// in history, then the perimeter's way down from end, d from solved.
+void Collect(const Perimeter& perimeter, const std::vector<std::vector<Link>>& history, int at, const Code& end,
+             int d, Solution* out) {
+  std::vector<int> steps;
+  for (int level = static_cast<int>(history.size()) - 1, i = at; level > 0; i = history[level--][i].parent)
+    steps.push_back(history[level][i].step);
+  std::reverse(steps.begin(), steps.end());
+  for (const int step : steps) {
+    if (step == SlideStep)
       out->moves[out->length++] = Move::Slide;
     else
-      Push(out, Stretches.s[n->step]);
+      Push(out, Stretches.s[step]);
   }
-  WalkDown(perimeter, beams[level][at].code, d, out);
+  WalkDown(perimeter, end, d, out);
 }
 
 bool Beam(const Tables& t, const Code& start, BeamShape shape, Solution* out, Crew& crew) {
@@ -136,14 +146,12 @@ bool Beam(const Tables& t, const Code& start, BeamShape shape, Solution* out, Cr
       return true;
     }
   }
-  std::vector<std::vector<Node>> beams;
-  beams.push_back({Node{start, 0, Start, SlideStep, -1}});
+  std::vector<Node> beam{Node{start, 0, Start, SlideStep, -1}}, next;
+  std::vector<std::vector<Link>> history{{Link{-1, SlideStep}}};
   std::vector<Child> children;
   std::vector<int> counts;
-  std::vector<Node> next;
   std::unordered_set<std::uint64_t> seen;
   for (int step = 0; step < MaxSolution; ++step) {
-    const std::vector<Node>& beam = beams.back();
     const int positions = static_cast<int>(beam.size());
     children.resize(static_cast<std::size_t>(positions) * MostChildren);
     counts.assign(positions, 0);
@@ -166,18 +174,21 @@ bool Beam(const Tables& t, const Code& start, BeamShape shape, Solution* out, Cr
       // The best child is inside the perimeter: walk down from it.
       const Node best = Grow(beam, children.front());
       const int d = ScoreOf(children.front()) - InsideScore - best.g;
-      beams.push_back({best});
-      Collect(perimeter, beams, static_cast<int>(beams.size()) - 1, 0, d, out);
+      history.push_back({Link{best.parent, best.step}});
+      Collect(perimeter, history, 0, best.code, d, out);
       return true;
     }
     // Keep the best of each position once: copies would crowd the beam.
     next.clear();
     seen.clear();
+    std::vector<Link>& links = history.emplace_back();
     for (std::size_t k = 0; k < keep && static_cast<int>(next.size()) < width; ++k) {
       const Node n = Grow(beam, children[k]);
-      if (seen.insert(CanonicalNumber(n.code)).second) next.push_back(n);
+      if (!seen.insert(CanonicalNumber(n.code)).second) continue;
+      next.push_back(n);
+      links.push_back(Link{n.parent, n.step});
     }
-    beams.push_back(next);
+    beam.swap(next);
   }
   return false;
 }
