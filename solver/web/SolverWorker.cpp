@@ -38,8 +38,8 @@ char answer[512];
 // layers, each about this many times the one before.
 constexpr double PairShare = 0.9, LayerGrowth = 2.6;
 
-// The widest quick beam the module's memory holds (see the answer below).
-constexpr int PageWidestBeam = 16000;
+// The page's last beam before the optimal search (see the answer below).
+constexpr solver::BeamShape PageWidestBeam{40000, solver::MaxSolution};
 
 double BuildFraction(const char* text) {
   int d = 0, of = 0;
@@ -97,17 +97,16 @@ EMSCRIPTEN_KEEPALIVE const char* kelvor_solver_answer(const char* question) {
   solver::Position p{};
   if (!solvecli::ParseLayout(layout, rest[0] != 0, &p, error, sizeof error)) return Say("!%s", error);
   solver::Solution s{};
-  // The library's quick beams, on one thread, all but the widest: its
-  // positions over a walk of up to MaxSolution moves would not fit beside
-  // the tables (85 MB) in the module's 128 MB, and the module aborts when
-  // its memory runs out. The page's perimeter is shallower than the
-  // native one, so the beams miss more often (1 in 100 random positions
-  // against none in 2000), and then the optimal search answers, slowly.
+  // The library's quick beams, on one thread, then one wider still: the
+  // page's perimeter is shallower than the native one, so the library's
+  // beams miss more often (3 of 100 random positions), and this one caught
+  // every one they missed in 200. It keeps 40000 positions, with the steps
+  // back of its earlier beams: some 22 MB beside the tables' 85 MB, in the
+  // module's 128. Only when it misses too does the optimal search answer,
+  // slowly.
   const solver::Tables* tables = solver::IsValid(p) ? solver::SharedTables(Options(), error, sizeof error) : nullptr;
-  bool found = false;
-  for (const solver::BeamShape& shape : solver::QuickBeams)
-    if (!found && tables && shape.width <= PageWidestBeam)
-      found = solver::SearchBeam(*tables, solver::Encode(p), shape, &s);
+  const bool found = tables && (solver::SearchQuick(*tables, solver::Encode(p), &s, 1) ||
+                                solver::SearchBeam(*tables, solver::Encode(p), PageWidestBeam, &s, 1));
   if (!found && !solver::SolveOptimal(p, Options(), &s, error, sizeof error)) return Say("!%s", error);
   answer[0] = '\0';
   for (int i = 0; i < s.length; ++i) {

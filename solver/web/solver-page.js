@@ -53,7 +53,8 @@
       for (const asked of waiting.values()) asked.reply('!' + message.why);
       waiting.clear();
     } else if (message.type === 'answer') {
-      tables.answers.push({question: waiting.get(message.id).question, text: message.text, ms: message.ms});
+      tables.answers.push({question: waiting.get(message.id).question, text: message.text, ms: message.ms,
+                           heapBytes: message.heapBytes});
       waiting.get(message.id).reply(message.text);
       waiting.delete(message.id);
     }

@@ -9,7 +9,7 @@
 // Messages in: {type: 'prepare', depth}, {type: 'ask', id, question}.
 // Messages out: {type: 'progress', fraction, text}, {type: 'line', text},
 // {type: 'ready', ms, built: [names]}, {type: 'failed', why},
-// {type: 'answer', id, text}.
+// {type: 'answer', id, text, ms, heapBytes} (the module's memory after the search).
 'use strict';
 
 const Folder = '/tables';
@@ -100,6 +100,6 @@ onmessage = (event) => {
   } else if (message.type === 'ask') {
     const start = performance.now();
     const text = solver.ccall('kelvor_solver_answer', 'string', ['string'], [message.question]);
-    postMessage({type: 'answer', id: message.id, text, ms: performance.now() - start});
+    postMessage({type: 'answer', id: message.id, text, ms: performance.now() - start, heapBytes: solver.HEAP8.length});
   }
 };

@@ -102,7 +102,7 @@ def main():
         print("from storage: %s s (3 loads), worker memory %.1f MB, renderer RSS %.0f MB" %
               (" ".join("%.2f" % s for s in loads), loaded["heapBytes"] / 2**20, renderer_rss_mb(driver)))
 
-        times, excess, lengths, missed = [], [], [], []
+        times, excess, lengths, missed, heaps = [], [], [], [], []
         for i in range(args.shuffles):
             clock = "%02d:%02d:%02d.%03d" % (1 + i % 23, (7 * i) % 60, (13 * i) % 60, (37 * i) % 1000)
             page.load("?clock=" + clock)
@@ -127,15 +127,16 @@ def main():
             length = len(answer["text"].split())
             best = optimal_length(args.solve, answer["question"], cache)
             times.append(answer["ms"] / 1000)
+            heaps.append(answer["heapBytes"])
             lengths.append(length)
             excess.append(length - best)
             print("  %s %s: %d moves (optimal %d) in %.3f s" % (clock, answer["question"], length, best, answer["ms"] / 1000), flush=True)
         print("%d of %d shuffles had no answer within %.0f s: %s" %
               (len(missed), args.shuffles, args.limit, " ".join(missed)))
         print("answers over %d shuffles: median %.3f s, slowest %.3f s; length mean %.2f, above optimal by "
-              "mean %.2f, most %d; renderer RSS %.0f MB" %
+              "mean %.2f, most %d; worker memory after an answer at most %.1f MB; renderer RSS %.0f MB" %
               (len(times), statistics.median(times), max(times), statistics.mean(lengths), statistics.mean(excess),
-               max(excess), renderer_rss_mb(driver)))
+               max(excess), max(heaps) / 2**20, renderer_rss_mb(driver)))
     finally:
         driver.quit()
         server.shutdown()
