@@ -12,7 +12,7 @@
 #include "solver/Beam.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <cstdint>
 #include <unordered_set>
 #include <vector>
 
