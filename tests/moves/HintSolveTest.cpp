@@ -13,6 +13,7 @@
 #include "moves/Answers.h"
 #include "moves/DragChoice.h"
 #include "solver/Search.h"
+#include "solver/TableCache.h"
 #include "solver/Solver.h"
 #include "tests/moves/LayerRun.h"
 
@@ -204,7 +205,16 @@ TEST(HintSolve, InputDuringSolveStopsItAfterTheCurrentDrag) {
 TEST(HintSolve, FirstHintSaysTheTablesAreBeingBuilt) {
   namespace fs = std::filesystem;
   const fs::path shared = fs::path(KELVOR_BINARY_DIR) / "solver-test-cache";
-  ASSERT_TRUE(fs::exists(shared / "pair-table.bin")) << "the solver's tests make the shared pattern table";
+  {
+    // The shared pattern table, built there first if no test has yet (into
+    // a table of this test's own: the process's shared tables stay unloaded,
+    // so the answering child has to build its perimeter).
+    solver::PairTable pairs;
+    solver::TableSource source;
+    char error[300] = "";
+    ASSERT_TRUE(solver::LoadOrBuildPairTable(shared.string(), 2, &pairs, &source, nullptr, error, sizeof error))
+        << error;
+  }
   const fs::path fresh = fs::path(KELVOR_BINARY_DIR) / "hint-first-build-cache";
   fs::remove_all(fresh);
   fs::create_directories(fresh);
