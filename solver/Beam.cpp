@@ -12,8 +12,8 @@
 #include "solver/Beam.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
-#include <unordered_set>
 #include <vector>
 
 #include "solver/Stretches.h"
@@ -131,6 +131,50 @@ void Collect(const Perimeter& perimeter, const std::vector<std::vector<Link>>& h
   WalkDown(perimeter, end, d, out);
 }
 
+// The positions a beam has seen at a step, by CanonicalNumber: open
+// addressing in one array kept from step to step, cleared in one pass.
+class SeenNumbers {
+ public:
+  void Clear(int most) {
+    std::size_t size = 64;
+    while (size < static_cast<std::size_t>(most) * 2) size *= 2;
+    if (slots_.size() != size) slots_.assign(size, 0);
+    else std::fill(slots_.begin(), slots_.end(), 0);
+    shift_ = 64 - __builtin_ctzll(size);
+  }
+  // true when n was not in yet. Numbers are under 2^50, so n + 1 is never
+  // the empty slot's 0.
+  bool Insert(std::uint64_t n) {
+    const std::uint64_t mark = n + 1;
+    for (std::size_t at = (n * 0x9e3779b97f4a7c15ull) >> shift_;; at = (at + 1) & (slots_.size() - 1)) {
+      if (slots_[at] == mark) return false;
+      if (slots_[at] == 0) {
+        slots_[at] = mark;
+        return true;
+      }
+    }
+  }
+
+ private:
+  std::vector<std::uint64_t> slots_;
+  int shift_ = 58;
+};
+
+// Runs work(i) for i in [0, count) on the crew, handed out a chunk at a
+// time: a thread the system sets aside then holds a step up by one chunk
+// rather than by a whole share. Each i writes only what is its own, so the
+// outcome is the same however the chunks fall.
+template <class Work>
+void ForEach(Crew& crew, int count, int perThread, const Work& work) {
+  constexpr int Chunk = 32;
+  const int shares = std::max(1, std::min(crew.Size(), count / perThread));
+  std::atomic<int> next{0};
+  crew.Run(shares, [&](int) {
+    for (int c; (c = next.fetch_add(1, std::memory_order_relaxed)) * Chunk < count;)
+      for (int i = c * Chunk, end = std::min(count, i + Chunk); i < end; ++i) work(i);
+  });
+}
+
 bool Beam(const Tables& t, const Code& start, BeamShape shape, Solution* out, Crew& crew) {
   out->length = 0;
   const int width = shape.width;
@@ -146,19 +190,18 @@ bool Beam(const Tables& t, const Code& start, BeamShape shape, Solution* out, Cr
       return true;
     }
   }
-  std::vector<Node> beam{Node{start, 0, Start, SlideStep, -1}}, next;
+  std::vector<Node> beam{Node{start, 0, Start, SlideStep, -1}}, next, grown;
   std::vector<std::vector<Link>> history{{Link{-1, SlideStep}}};
   std::vector<Child> children;
   std::vector<int> counts;
-  std::unordered_set<std::uint64_t> seen;
+  std::vector<std::uint64_t> numbers;
+  SeenNumbers seen;
   for (int step = 0; step < MaxSolution; ++step) {
     const int positions = static_cast<int>(beam.size());
     children.resize(static_cast<std::size_t>(positions) * MostChildren);
     counts.assign(positions, 0);
-    const int shares = std::max(1, std::min(crew.Size(), positions / PositionsPerThread));
-    crew.Run(shares, [&](int share) {
-      for (int i = share; i < positions; i += shares)
-        counts[i] = Expand(t, beam, i, reach, &children[static_cast<std::size_t>(i) * MostChildren]);
+    ForEach(crew, positions, PositionsPerThread, [&](int i) {
+      counts[i] = Expand(t, beam, i, reach, &children[static_cast<std::size_t>(i) * MostChildren]);
     });
     std::size_t total = 0;
     for (int i = 0; i < positions; ++i)
@@ -178,15 +221,22 @@ bool Beam(const Tables& t, const Code& start, BeamShape shape, Solution* out, Cr
       Collect(perimeter, history, 0, best.code, d, out);
       return true;
     }
-    // Keep the best of each position once: copies would crowd the beam.
+    // The kept children's positions and numbers, worked out on the crew;
+    // then the best of each position once, in order: copies would crowd
+    // the beam.
+    grown.resize(keep);
+    numbers.resize(keep);
+    ForEach(crew, static_cast<int>(keep), PositionsPerThread * MostChildren, [&](int k) {
+      grown[k] = Grow(beam, children[k]);
+      numbers[k] = CanonicalNumber(grown[k].code);
+    });
     next.clear();
-    seen.clear();
+    seen.Clear(static_cast<int>(keep));
     std::vector<Link>& links = history.emplace_back();
     for (std::size_t k = 0; k < keep && static_cast<int>(next.size()) < width; ++k) {
-      const Node n = Grow(beam, children[k]);
-      if (!seen.insert(CanonicalNumber(n.code)).second) continue;
-      next.push_back(n);
-      links.push_back(Link{n.parent, n.step});
+      if (!seen.Insert(numbers[k])) continue;
+      next.push_back(grown[k]);
+      links.push_back(Link{grown[k].parent, grown[k].step});
     }
     beam.swap(next);
   }
@@ -201,6 +251,12 @@ bool SearchBeam(const Tables& t, const Code& start, BeamShape shape, Solution* o
 }
 
 bool SearchQuick(const Tables& t, const Code& start, Solution* out, int threads) {
+  // A start inside the perimeter needs no beam, nor threads for one.
+  if (const int d = t.perimeter->DistanceOf(start); d >= 0) {
+    out->length = 0;
+    WalkDown(*t.perimeter, start, d, out);
+    return true;
+  }
   Crew crew(threads);
   for (const BeamShape& shape : QuickBeams)
     if (Beam(t, start, shape, out, crew)) return true;

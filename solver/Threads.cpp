@@ -2,6 +2,7 @@
 // carried back to the caller.
 #include "solver/Threads.h"
 
+#include <chrono>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -41,7 +42,40 @@ void RunThreads(int threads, const std::function<void(int share)>& work) {
   if (first) std::rethrow_exception(first);
 }
 
+namespace {
+
+// How long a member or the caller watches for the other side before it
+// sleeps.
+constexpr auto Watch = std::chrono::microseconds(200);
+
+void Relax() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#endif
+}
+
+// Waits until value no longer holds old, watching a while before sleeping;
+// returns what it holds then.
+template <class T>
+T AwaitChange(const std::atomic<T>& value, T old) {
+  const auto until = std::chrono::steady_clock::now() + Watch;
+  for (int spins = 0;; ++spins) {
+    const T now = value.load(std::memory_order_acquire);
+    if (now != old) return now;
+    if ((spins & 63) == 63 && std::chrono::steady_clock::now() > until) break;
+    Relax();
+  }
+  for (;;) {
+    value.wait(old, std::memory_order_acquire);
+    const T now = value.load(std::memory_order_acquire);
+    if (now != old) return now;
+  }
+}
+
+}  // namespace
+
 Crew::Crew(int threads) {
+  if (threads > MostThreads) threads = MostThreads;
   members_.reserve(threads > 1 ? threads - 1 : 0);
   for (int share = 1; share < threads; ++share) {
     try {
@@ -53,59 +87,51 @@ Crew::Crew(int threads) {
 }
 
 Crew::~Crew() {
-  {
-    std::lock_guard<std::mutex> hold(lock_);
-    closing_ = true;
-  }
-  started_.notify_all();
+  closing_.store(true, std::memory_order_relaxed);
+  round_.fetch_add(MostThreads, std::memory_order_release);
+  round_.notify_all();
   for (std::thread& t : members_) t.join();
 }
 
 void Crew::Serve(int share) {
   unsigned seen = 0;
   for (;;) {
-    const std::function<void(int)>* work;
-    {
-      std::unique_lock<std::mutex> hold(lock_);
-      started_.wait(hold, [&] { return closing_ || round_ != seen; });
-      if (closing_) return;
-      seen = round_;
-      if (share >= shares_) continue;
-      work = work_;
-    }
-    std::exception_ptr thrown;
+    seen = AwaitChange(round_, seen);
+    if (closing_.load(std::memory_order_relaxed)) return;
+    if (share >= static_cast<int>(seen % MostThreads)) continue;
     try {
-      (*work)(share);
+      (*work_)(share);
     } catch (...) {
-      thrown = std::current_exception();
+      std::lock_guard<std::mutex> hold(lock_);
+      if (!first_) first_ = std::current_exception();
     }
-    std::lock_guard<std::mutex> hold(lock_);
-    if (thrown && !first_) first_ = thrown;
-    if (--pending_ == 0) finished_.notify_one();
+    if (pending_.fetch_sub(1, std::memory_order_acq_rel) == 1) pending_.notify_one();
   }
 }
 
 void Crew::Run(int shares, const std::function<void(int share)>& work) {
   if (shares > Size()) shares = Size();
   if (shares < 1) shares = 1;
-  {
-    std::lock_guard<std::mutex> hold(lock_);
-    work_ = &work;
-    shares_ = shares;
-    pending_ = shares - 1;
-    first_ = nullptr;
-    ++round_;
+  work_ = &work;
+  first_ = nullptr;
+  if (shares > 1) {
+    pending_.store(shares - 1, std::memory_order_relaxed);
+    const unsigned round = round_.load(std::memory_order_relaxed);
+    round_.store((round / MostThreads + 1) * MostThreads + static_cast<unsigned>(shares), std::memory_order_release);
+    round_.notify_all();
   }
-  if (shares > 1) started_.notify_all();
   std::exception_ptr thrown;
   try {
     work(0);
   } catch (...) {
     thrown = std::current_exception();
   }
-  std::unique_lock<std::mutex> hold(lock_);
-  finished_.wait(hold, [&] { return pending_ == 0; });
-  if (!thrown) thrown = first_;
+  for (int left = pending_.load(std::memory_order_acquire); left != 0;)
+    left = AwaitChange(pending_, left);
+  if (!thrown) {
+    std::lock_guard<std::mutex> hold(lock_);
+    thrown = first_;
+  }
   if (thrown) std::rethrow_exception(thrown);
 }
 

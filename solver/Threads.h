@@ -5,7 +5,7 @@
 // of ending the process from inside a thread.
 #pragma once
 
-#include <condition_variable>
+#include <atomic>
 #include <exception>
 #include <functional>
 #include <mutex>
@@ -23,9 +23,14 @@ void RunThreads(int threads, const std::function<void(int share)>& work);
 // starting threads afresh each round would cost more than the round itself
 // (a third of a millisecond for eight here). The calling thread takes the
 // first share of each round; a thread that cannot be started leaves the
-// crew smaller.
+// crew smaller. Between rounds the members watch for the next one for a
+// short while before they sleep, since a beam's rounds come a millisecond
+// or two apart and waking a sleeping thread takes tens of microseconds.
 class Crew {
  public:
+  // At most MostThreads threads, the caller's included.
+  static constexpr int MostThreads = 32;
+
   explicit Crew(int threads);
   ~Crew();
   Crew(const Crew&) = delete;
@@ -41,13 +46,14 @@ class Crew {
   void Serve(int share);
 
   std::vector<std::thread> members_;
-  std::mutex lock_;
-  std::condition_variable started_, finished_;
-  const std::function<void(int)>* work_ = nullptr;
-  int shares_ = 0;
-  int pending_ = 0;
-  unsigned round_ = 0;
-  bool closing_ = false;
+  // The round's number times MostThreads plus its number of shares, in one
+  // word, so that a member reads both at once: a member outside a round
+  // must not take a later round's count for it.
+  std::atomic<unsigned> round_{0};
+  std::atomic<int> pending_{0};  // members still at work in this round
+  std::atomic<bool> closing_{false};
+  const std::function<void(int)>* work_ = nullptr;  // set before the round is raised
+  std::mutex lock_;                                 // guards first_
   std::exception_ptr first_;
 };
 

@@ -86,18 +86,18 @@ TEST(Quick, BeamThatCannotReachThePerimeterMisses) {
   EXPECT_FALSE(solver::SearchBeam(tables, solver::Encode(p), {1, 4}, &s, 1));
 }
 
-TEST(Crew, RunsEveryShareOfEachRoundAndCarriesBackWhatOneThrows) {
+TEST(Crew, RunsEveryShareOfEachRoundOnceAndCarriesBackWhatOneThrows) {
   solver::Crew crew(4);
   ASSERT_GE(crew.Size(), 1);
-  for (int round = 1; round <= 50; ++round) {
+  // Rounds of every size in turn, many of them short, so that a member that
+  // missed a round or took a later round's size for its own would run a
+  // share twice or not at all.
+  for (int round = 1; round <= 2000; ++round) {
     const int shares = 1 + round % crew.Size();
-    std::atomic<int> done{0}, sum{0};
-    crew.Run(shares, [&](int share) {
-      ++done;
-      sum += share;
-    });
-    ASSERT_EQ(done.load(), shares) << "round " << round;
-    ASSERT_EQ(sum.load(), shares * (shares - 1) / 2) << "round " << round;
+    std::atomic<int> runs[solver::Crew::MostThreads] = {};
+    crew.Run(shares, [&](int share) { ++runs[share]; });
+    for (int share = 0; share < crew.Size(); ++share)
+      ASSERT_EQ(runs[share].load(), share < shares ? 1 : 0) << "round " << round << ", share " << share;
   }
   EXPECT_THROW(crew.Run(crew.Size(), [&](int share) {
     if (share == crew.Size() - 1) throw std::runtime_error("share failed");
