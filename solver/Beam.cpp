@@ -12,10 +12,10 @@
 #include "solver/Beam.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
 #include <vector>
 
+#include "solver/BeamChildren.h"
 #include "solver/Stretches.h"
 #include "solver/Threads.h"
 
@@ -30,9 +30,6 @@ constexpr int MostChildren = StretchCount + 1;
 constexpr int SlideStep = StretchCount;  // the step number of the slide
 // Below this many positions a step is not worth waking threads for.
 constexpr int PositionsPerThread = 16;
-// Marks a child that reached the perimeter: it goes before every other.
-constexpr int InsideScore = -1000;
-
 struct Node {
   Code code;
   signed char g;
@@ -40,19 +37,6 @@ struct Node {
   signed char step;  // the stretch that led here (Stretches), or SlideStep
   int parent;        // index in the previous beam, -1 for the start
 };
-
-// A child as the step ranks it, in one number: its score, then its
-// parent's index, then its step, so that ordering the numbers orders the
-// children the same way however a sort treats ties, and a step's choosing
-// moves eight bytes a child rather than the whole position.
-using Child = std::uint64_t;
-constexpr int ScoreOffset = 2048;  // scores run from InsideScore to a few hundred
-Child ChildOf(int score, int parent, int step) {
-  return static_cast<Child>(score + ScoreOffset) << 32 | static_cast<Child>(parent) << 5 | static_cast<Child>(step);
-}
-int ScoreOf(Child c) { return static_cast<int>(c >> 32) - ScoreOffset; }
-int ParentOf(Child c) { return static_cast<int>((c >> 5) & 0x7ffffff); }
-int StepOf(Child c) { return static_cast<int>(c & 31); }
 
 // The position a child's step leads to, with its cost so far.
 Node Grow(const std::vector<Node>& beam, Child c) {
@@ -66,41 +50,69 @@ Node Grow(const std::vector<Node>& beam, Child c) {
 }
 
 // Writes the children of beam[i] into out (room for MostChildren), scored;
-// returns how many.
+// returns how many. The work goes in passes over all the children, each
+// fetching ahead what the next one reads, so that the cache misses of all
+// the children's table entries overlap instead of a child's at a time.
 int Expand(const Tables& t, const std::vector<Node>& beam, int i, int reach, Child* out) {
   const Node& n = beam[i];
+  Code codes[MostChildren];
+  signed char steps[MostChildren];
+  int costs[MostChildren];
   int count = 0;
-  auto add = [&](const Code& code, int g, int step) {
-    // The ten entries are fetched together, so their misses overlap.
-    std::uint64_t at[PairCount];
+  if (n.last != AfterStretch)
+    for (int k = 0; k < StretchCount; ++k)
+      if (n.g + Stretches.s[k].cost <= reach) {
+        codes[count] = Turned(n.code, Stretches.s[k]);
+        steps[count] = static_cast<signed char>(k);
+        costs[count++] = n.g + Stretches.s[k].cost;
+      }
+  if (n.last != AfterSlide && n.g + 1 <= reach) {
+    codes[count] = Slid(n.code);
+    steps[count] = SlideStep;
+    costs[count++] = n.g + 1;
+  }
+  // The ten pair entries of every child.
+  std::uint64_t at[MostChildren][PairCount];
+  for (int c = 0; c < count; ++c) {
     int k = 0;
     for (int a = 0; a < ColourCount; ++a) {
-      const std::uint64_t rowBase = PairRowBase(code.raised, code.colour[a]);
+      const std::uint64_t rowBase = PairRowBase(codes[c].raised, codes[c].colour[a]);
       for (int b = a + 1; b < ColourCount; ++b) {
-        at[k] = rowBase + RankFourWithout(code.colour[b], code.colour[a]);
-        __builtin_prefetch(&t.pairs->moves[at[k]]);
+        at[c][k] = rowBase + RankFourWithout(codes[c].colour[b], codes[c].colour[a]);
+        __builtin_prefetch(&t.pairs->moves[at[c][k]]);
         ++k;
       }
     }
+  }
+  // The scores; a child whose largest pair value leaves it within the
+  // perimeter's depth has its class number worked out and its slot fetched.
+  const Perimeter& perimeter = *t.perimeter;
+  int scores[MostChildren];
+  std::uint64_t numbers[MostChildren];
+  bool near[MostChildren];
+  for (int c = 0; c < count; ++c) {
     int sum = 0, best = 0;
-    for (const std::uint64_t e : at) {
+    for (const std::uint64_t e : at[c]) {
       const int v = t.pairs->At(e);
       sum += v;
       best = std::max(best, v);
     }
-    int score = best * BestWeight + sum + g;
-    // Inside the perimeter the distance is exact: the cheapest such child
-    // ends the beam at the next step.
-    if (best <= t.perimeter->depth) {
-      const int d = t.perimeter->DistanceOf(code);
-      if (d >= 0 && g + d <= MaxSolution) score = InsideScore + g + d;
+    scores[c] = best * BestWeight + sum + costs[c];
+    near[c] = best <= perimeter.depth;
+    if (near[c]) {
+      numbers[c] = SymmetricNumber(codes[c]);
+      perimeter.Prefetch(numbers[c]);
     }
-    out[count++] = ChildOf(score, i, step);
-  };
-  if (n.last != AfterStretch)
-    for (int k = 0; k < StretchCount; ++k)
-      if (n.g + Stretches.s[k].cost <= reach) add(Turned(n.code, Stretches.s[k]), n.g + Stretches.s[k].cost, k);
-  if (n.last != AfterSlide && n.g + 1 <= reach) add(Slid(n.code), n.g + 1, SlideStep);
+  }
+  // Inside the perimeter the distance is exact: the cheapest such child
+  // ends the beam at the next step.
+  for (int c = 0; c < count; ++c) {
+    if (near[c]) {
+      const int d = perimeter.Distance(numbers[c]);
+      if (d >= 0 && costs[c] + d <= MaxSolution) scores[c] = InsideScore + costs[c] + d;
+    }
+    out[c] = ChildOf(scores[c], i, steps[c]);
+  }
   return count;
 }
 
@@ -160,22 +172,7 @@ class SeenNumbers {
   int shift_ = 58;
 };
 
-// Runs work(i) for i in [0, count) on the crew, handed out a chunk at a
-// time: a thread the system sets aside then holds a step up by one chunk
-// rather than by a whole share. Each i writes only what is its own, so the
-// outcome is the same however the chunks fall.
-template <class Work>
-void ForEach(Crew& crew, int count, int perThread, const Work& work) {
-  constexpr int Chunk = 32;
-  const int shares = std::max(1, std::min(crew.Size(), count / perThread));
-  std::atomic<int> next{0};
-  crew.Run(shares, [&](int) {
-    for (int c; (c = next.fetch_add(1, std::memory_order_relaxed)) * Chunk < count;)
-      for (int i = c * Chunk, end = std::min(count, i + Chunk); i < end; ++i) work(i);
-  });
-}
-
-bool Beam(const Tables& t, const Code& start, BeamShape shape, Solution* out, Crew& crew) {
+bool Beam(const Tables& t, const Code& start, BeamShape shape, Solution* out, Crew& crew, int countedFrom) {
   out->length = 0;
   const int width = shape.width;
   const int longest = shape.longest > 0 ? std::min(shape.longest, MaxSolution) : MaxSolution;
@@ -192,8 +189,9 @@ bool Beam(const Tables& t, const Code& start, BeamShape shape, Solution* out, Cr
   }
   std::vector<Node> beam{Node{start, 0, Start, SlideStep, -1}}, next, grown;
   std::vector<std::vector<Link>> history{{Link{-1, SlideStep}}};
-  std::vector<Child> children;
+  std::vector<Child> children, sorted;
   std::vector<int> counts;
+  ChildRanking ranking;
   std::vector<std::uint64_t> numbers;
   SeenNumbers seen;
   for (int step = 0; step < MaxSolution; ++step) {
@@ -203,37 +201,35 @@ bool Beam(const Tables& t, const Code& start, BeamShape shape, Solution* out, Cr
     ForEach(crew, positions, PositionsPerThread, [&](int i) {
       counts[i] = Expand(t, beam, i, reach, &children[static_cast<std::size_t>(i) * MostChildren]);
     });
-    std::size_t total = 0;
-    for (int i = 0; i < positions; ++i)
-      for (int k = 0; k < counts[i]; ++k) children[total++] = children[static_cast<std::size_t>(i) * MostChildren + k];
-    children.resize(total);
-    if (children.empty()) return false;
+    int total = 0;
+    for (int i = 0; i < positions; ++i) total += counts[i];
+    if (total == 0) return false;
     // Twice the width is enough to fill the beam once copies are dropped;
-    // only those are put in order.
-    const std::size_t keep = std::min(total, static_cast<std::size_t>(width) * 2);
-    std::nth_element(children.begin(), children.begin() + (keep - 1), children.end());
-    std::sort(children.begin(), children.begin() + keep);
-    if (ScoreOf(children.front()) < InsideScore / 2) {
+    // only those are put in order, with their positions and numbers.
+    const int keep = std::min(total, width * 2);
+    sorted.resize(keep);
+    grown.resize(keep);
+    numbers.resize(keep);
+    ranking.Rank(crew, children.data(), MostChildren, counts, total, keep, countedFrom, PositionsPerThread,
+                 [&](int at, Child c) {
+                   sorted[at] = c;
+                   grown[at] = Grow(beam, c);
+                   numbers[at] = CanonicalNumber(grown[at].code);
+                 });
+    if (ScoreOf(sorted.front()) < InsideScore / 2) {
       // The best child is inside the perimeter: walk down from it.
-      const Node best = Grow(beam, children.front());
-      const int d = ScoreOf(children.front()) - InsideScore - best.g;
+      const Node& best = grown.front();
+      const int d = ScoreOf(sorted.front()) - InsideScore - best.g;
       history.push_back({Link{best.parent, best.step}});
       Collect(perimeter, history, 0, best.code, d, out);
       return true;
     }
-    // The kept children's positions and numbers, worked out on the crew;
-    // then the best of each position once, in order: copies would crowd
-    // the beam.
-    grown.resize(keep);
-    numbers.resize(keep);
-    ForEach(crew, static_cast<int>(keep), PositionsPerThread * MostChildren, [&](int k) {
-      grown[k] = Grow(beam, children[k]);
-      numbers[k] = CanonicalNumber(grown[k].code);
-    });
+    // The best of each position once, in order: copies would crowd the
+    // beam.
     next.clear();
-    seen.Clear(static_cast<int>(keep));
+    seen.Clear(keep);
     std::vector<Link>& links = history.emplace_back();
-    for (std::size_t k = 0; k < keep && static_cast<int>(next.size()) < width; ++k) {
+    for (int k = 0; k < keep && static_cast<int>(next.size()) < width; ++k) {
       if (!seen.Insert(numbers[k])) continue;
       next.push_back(grown[k]);
       links.push_back(Link{grown[k].parent, grown[k].step});
@@ -245,9 +241,9 @@ bool Beam(const Tables& t, const Code& start, BeamShape shape, Solution* out, Cr
 
 }  // namespace
 
-bool SearchBeam(const Tables& t, const Code& start, BeamShape shape, Solution* out, int threads) {
+bool SearchBeam(const Tables& t, const Code& start, BeamShape shape, Solution* out, int threads, int countedFrom) {
   Crew crew(threads);
-  return Beam(t, start, shape, out, crew);
+  return Beam(t, start, shape, out, crew, countedFrom);
 }
 
 bool SearchQuick(const Tables& t, const Code& start, Solution* out, int threads) {
@@ -259,7 +255,7 @@ bool SearchQuick(const Tables& t, const Code& start, Solution* out, int threads)
   }
   Crew crew(threads);
   for (const BeamShape& shape : QuickBeams)
-    if (Beam(t, start, shape, out, crew)) return true;
+    if (Beam(t, start, shape, out, crew, CountedFrom)) return true;
   return false;
 }
 

@@ -15,11 +15,17 @@ struct BeamShape {
   int longest;
 };
 
+// From this many children a beam's step puts the best of them in order by
+// counting their scores on all its threads, below it by selecting and
+// sorting them on one: the order is the same either way.
+inline constexpr int CountedFrom = 16384;
+
 // A short solution soon: a beam searched on the pair values until it meets
 // the perimeter, then the perimeter's exact way down, each step's positions
 // shared out among up to threads threads (the answer is the same for any
 // number). false when the beam finds none.
-bool SearchBeam(const Tables& t, const Code& start, BeamShape shape, Solution* out, int threads = 1);
+bool SearchBeam(const Tables& t, const Code& start, BeamShape shape, Solution* out, int threads = 1,
+                int countedFrom = CountedFrom);
 
 // The quick answer's beams, tried in turn: a wider beam finds the perimeter
 // where a narrower one missed it, and a shorter way, but costs more. Of 260

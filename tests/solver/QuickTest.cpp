@@ -6,11 +6,14 @@
 // threads the beams share their steps with.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <random>
 #include <stdexcept>
+#include <vector>
 
 #include "solver/Beam.h"
+#include "solver/BeamChildren.h"
 #include "solver/Search.h"
 #include "solver/Threads.h"
 #include "tests/solver/SolverTables.h"
@@ -59,18 +62,71 @@ TEST(Quick, BeamsAnswerEveryPositionNeverBelowOptimal) {
   }
 }
 
-TEST(Quick, BeamAnswerIsTheSameOnAnyNumberOfThreads) {
+// The answer does not depend on the number of threads, nor on whether the
+// steps' children were put in order by sorting or by counting their scores.
+TEST(Quick, BeamAnswerIsTheSameOnAnyNumberOfThreadsAndEitherOrdering) {
   const solver::Tables tables = TestTables(7);
   std::mt19937 random(8);
-  for (int round = 0; round < 3; ++round) {
-    solver::Position p = solver::StartPosition();
-    for (int i = 0; i < 24; ++i) p = solver::Apply(p, static_cast<solver::Move>(random() % solver::MoveCount));
-    solver::Solution one, four;
-    const bool a = solver::SearchBeam(tables, solver::Encode(p), {300, 0}, &one, 1);
-    const bool b = solver::SearchBeam(tables, solver::Encode(p), {300, 0}, &four, 4);
-    ASSERT_EQ(a, b);
-    ASSERT_EQ(one.length, four.length);
-    for (int i = 0; i < one.length; ++i) ASSERT_EQ(one.moves[i], four.moves[i]) << "move " << i;
+  struct Way {
+    int threads, countedFrom;
+  };
+  constexpr Way Ways[] = {{1, 1 << 30}, {4, 1 << 30}, {1, 0}, {4, 0}, {3, solver::CountedFrom}};
+  for (int round = 0; round < 4; ++round) {
+    const solver::Position p = Walk(random, 36);
+    // Wide enough that a step has more children than CountedFrom.
+    const solver::BeamShape shape{round == 0 ? 300 : 3000, 0};
+    solver::Solution first;
+    const bool answered = solver::SearchBeam(tables, solver::Encode(p), shape, &first, Ways[0].threads,
+                                             Ways[0].countedFrom);
+    for (const Way& way : Ways) {
+      solver::Solution s;
+      ASSERT_EQ(solver::SearchBeam(tables, solver::Encode(p), shape, &s, way.threads, way.countedFrom), answered);
+      ASSERT_EQ(s.length, first.length) << "round " << round << ", " << way.threads << " threads";
+      for (int i = 0; i < s.length; ++i)
+        ASSERT_EQ(s.moves[i], first.moves[i]) << "round " << round << ", move " << i << ", " << way.threads << " threads";
+    }
+  }
+}
+
+// A step's best children in the order of their numbers (score, then parent,
+// then step), whether selected and sorted on one thread or counted on
+// several, with many ties of score across the runs of positions.
+TEST(Quick, RankingPutsTheBestChildrenInTheOrderOfTheirNumbers) {
+  using solver::Child;
+  constexpr int PerPosition = 25;
+  std::mt19937 random(3);
+  for (const int positions : {9, 700, 3000}) {
+    std::vector<Child> slots(static_cast<std::size_t>(positions) * PerPosition);
+    std::vector<int> counts(positions);
+    std::vector<Child> all;
+    for (int i = 0; i < positions; ++i) {
+      counts[i] = static_cast<int>(random() % (PerPosition + 1));
+      for (int k = 0; k < counts[i]; ++k) {
+        const int pick = static_cast<int>(random() % 20);
+        const int score = pick == 0   ? solver::InsideScore + static_cast<int>(random() % (solver::MaxSolution + 1))
+                          : pick == 1 ? solver::ChildRanking::LastOrderedScore
+                                      : 100 + static_cast<int>(random() % 8);
+        const Child c = solver::ChildOf(score, i, k);
+        slots[static_cast<std::size_t>(i) * PerPosition + k] = c;
+        all.push_back(c);
+      }
+    }
+    std::sort(all.begin(), all.end());
+    const int total = static_cast<int>(all.size());
+    struct Way {
+      int threads, countedFrom;
+    };
+    for (const int keep : {1, total / 3, total})
+      for (const Way way : {Way{1, 1 << 30}, Way{4, 1 << 30}, Way{1, 0}, Way{4, 0}}) {
+        solver::Crew crew(way.threads);
+        solver::ChildRanking ranking;
+        std::vector<Child> got(keep, ~Child{0});
+        ranking.Rank(crew, slots.data(), PerPosition, counts, total, keep, way.countedFrom, 2,
+                     [&](int at, Child c) { got[at] = c; });
+        EXPECT_TRUE(std::equal(got.begin(), got.end(), all.begin()))
+            << positions << " positions, keep " << keep << ", " << way.threads << " threads, "
+            << (way.countedFrom == 0 ? "counted" : "sorted");
+      }
   }
 }
 
