@@ -77,9 +77,9 @@ T AwaitChange(const std::atomic<T>& value, T old) {
 Crew::Crew(int threads) {
   if (threads > MostThreads) threads = MostThreads;
   members_.reserve(threads > 1 ? threads - 1 : 0);
-  for (int share = 1; share < threads; ++share) {
+  for (int member = 1; member < threads; ++member) {
     try {
-      members_.emplace_back(&Crew::Serve, this, share);
+      members_.emplace_back(&Crew::Serve, this);
     } catch (...) {
       break;  // no thread to be had: the crew works with those it has
     }
@@ -88,24 +88,35 @@ Crew::Crew(int threads) {
 
 Crew::~Crew() {
   closing_.store(true, std::memory_order_relaxed);
-  round_.fetch_add(MostThreads, std::memory_order_release);
+  round_.fetch_add(RoundStride, std::memory_order_release);
   round_.notify_all();
   for (std::thread& t : members_) t.join();
 }
 
-void Crew::Serve(int share) {
-  unsigned seen = 0;
-  for (;;) {
-    seen = AwaitChange(round_, seen);
-    if (closing_.load(std::memory_order_relaxed)) return;
-    if (share >= static_cast<int>(seen % MostThreads)) continue;
+void Crew::TakeShares(int shares) {
+  for (int share; (share = nextShare_.fetch_add(1, std::memory_order_relaxed)) < shares;) {
     try {
       (*work_)(share);
     } catch (...) {
       std::lock_guard<std::mutex> hold(lock_);
       if (!first_) first_ = std::current_exception();
     }
-    if (pending_.fetch_sub(1, std::memory_order_acq_rel) == 1) pending_.notify_one();
+  }
+}
+
+void Crew::Serve() {
+  unsigned seen = 0;
+  for (;;) {
+    seen = AwaitChange(round_, seen);
+    if (closing_.load(std::memory_order_relaxed)) return;
+    if (seen % RoundStride == 0) continue;  // the round was closed
+    // A round's work may be touched only while it is open: once the caller
+    // has closed it, it waits only for the members already at work. Both
+    // sides go in one order (seq_cst), so that either this member sees the
+    // round closed or the caller sees it busy.
+    busy_.fetch_add(1, std::memory_order_seq_cst);
+    if (round_.load(std::memory_order_seq_cst) == seen) TakeShares(static_cast<int>(seen % RoundStride));
+    if (busy_.fetch_sub(1, std::memory_order_seq_cst) == 1) busy_.notify_one();
   }
 }
 
@@ -114,21 +125,21 @@ void Crew::Run(int shares, const std::function<void(int share)>& work) {
   if (shares < 1) shares = 1;
   work_ = &work;
   first_ = nullptr;
-  if (shares > 1) {
-    pending_.store(shares - 1, std::memory_order_relaxed);
-    const unsigned round = round_.load(std::memory_order_relaxed);
-    round_.store((round / MostThreads + 1) * MostThreads + static_cast<unsigned>(shares), std::memory_order_release);
+  nextShare_.store(0, std::memory_order_relaxed);
+  if (shares == 1) {
+    TakeShares(1);
+  } else {
+    const unsigned round = round_.load(std::memory_order_relaxed) / RoundStride + 1;
+    round_.store(round * RoundStride + static_cast<unsigned>(shares), std::memory_order_seq_cst);
     round_.notify_all();
+    // The shares go to whoever asks first, this thread too, so that a
+    // member the system has set aside holds up no share it has not begun.
+    TakeShares(shares);
+    round_.store(round * RoundStride, std::memory_order_seq_cst);
+    for (int busy = busy_.load(std::memory_order_seq_cst); busy != 0;) busy = AwaitChange(busy_, busy);
   }
   std::exception_ptr thrown;
-  try {
-    work(0);
-  } catch (...) {
-    thrown = std::current_exception();
-  }
-  for (int left = pending_.load(std::memory_order_acquire); left != 0;)
-    left = AwaitChange(pending_, left);
-  if (!thrown) {
+  {
     std::lock_guard<std::mutex> hold(lock_);
     thrown = first_;
   }
