@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Measures the page's solver in headless Chromium: the tables' first build,
 their load from storage, and Hint's answers over the program's own shuffles
 (New > Shuffle at fixed clocks), with their lengths against the optimal ones
