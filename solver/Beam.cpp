@@ -5,10 +5,11 @@
 // position to reach the perimeter ends the beam, and the perimeter gives the
 // exact rest of the way.
 //
-// Nearly all of a step's time is the ten pair lookups of each child, spread
-// over the 69 MB table, so the beam's positions are shared out among the
-// threads, each writing its children into a range of its own; what follows
-// (choosing the best, dropping copies) is done once on the calling thread.
+// Nearly all of a step's time is each child's lookups in the pattern table
+// and the perimeter, so the beam's positions are shared out among the
+// threads, each writing its children into a range of its own; putting the
+// best children in order and working out their positions is shared out too
+// (BeamChildren.h), and only dropping copies is done on the calling thread.
 #include "solver/Beam.h"
 
 #include <algorithm>
@@ -30,6 +31,7 @@ constexpr int MostChildren = StretchCount + 1;
 constexpr int SlideStep = StretchCount;  // the step number of the slide
 // Below this many positions a step is not worth waking threads for.
 constexpr int PositionsPerThread = 16;
+
 struct Node {
   Code code;
   signed char g;
@@ -189,7 +191,7 @@ bool Beam(const Tables& t, const Code& start, BeamShape shape, Solution* out, Cr
   }
   std::vector<Node> beam{Node{start, 0, Start, SlideStep, -1}}, next, grown;
   std::vector<std::vector<Link>> history{{Link{-1, SlideStep}}};
-  std::vector<Child> children, sorted;
+  std::vector<Child> children;
   std::vector<int> counts;
   ChildRanking ranking;
   std::vector<std::uint64_t> numbers;
@@ -207,21 +209,21 @@ bool Beam(const Tables& t, const Code& start, BeamShape shape, Solution* out, Cr
     // Twice the width is enough to fill the beam once copies are dropped;
     // only those are put in order, with their positions and numbers.
     const int keep = std::min(total, width * 2);
-    sorted.resize(keep);
     grown.resize(keep);
     numbers.resize(keep);
+    Child best = 0;
     ranking.Rank(crew, children.data(), MostChildren, counts, total, keep, countedFrom, PositionsPerThread,
                  [&](int at, Child c) {
-                   sorted[at] = c;
+                   if (at == 0) best = c;
                    grown[at] = Grow(beam, c);
                    numbers[at] = CanonicalNumber(grown[at].code);
                  });
-    if (ScoreOf(sorted.front()) < InsideScore / 2) {
+    if (ScoreOf(best) < InsideScore / 2) {
       // The best child is inside the perimeter: walk down from it.
-      const Node& best = grown.front();
-      const int d = ScoreOf(sorted.front()) - InsideScore - best.g;
-      history.push_back({Link{best.parent, best.step}});
-      Collect(perimeter, history, 0, best.code, d, out);
+      const Node& inside = grown.front();
+      const int d = ScoreOf(best) - InsideScore - inside.g;
+      history.push_back({Link{inside.parent, inside.step}});
+      Collect(perimeter, history, 0, inside.code, d, out);
       return true;
     }
     // The best of each position once, in order: copies would crowd the
