@@ -5,7 +5,6 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -38,18 +37,6 @@ char storageFolder[PATH_MAX];
 char helpFolder[PATH_MAX];
 char privateFolder[PATH_MAX];  // a headless run's own folder, removed at exit
 Script script;
-
-// One line on stderr, after the tool's name; what it quotes from outside
-// (paths, environment) is escaped.
-[[gnu::format(printf, 1, 2)]] void Error(const char* format, ...) {
-  static char line[3 * PATH_MAX];
-  int used = std::snprintf(line, sizeof line, "%s: ", host::ToolName());
-  va_list args;
-  va_start(args, format);
-  std::vsnprintf(line + used, sizeof line - used, format, args);
-  va_end(args);
-  PrintErrorLine(line);
-}
 
 // Exit statuses of the host itself (the program's own code otherwise).
 constexpr int CannotStart = 1, BadInput = 2;
@@ -88,8 +75,8 @@ bool CanWriteIn(const char* folder) {
 bool FitsTheDevice(const char* path, const char* what) {
   size_t length = std::strlen(path);
   if (length <= static_cast<size_t>(device::MaxFolderPath)) return true;
-  Error("%s: the device folder's path would be %zu bytes long, longer than the %d the device holds", what, length,
-        device::MaxFolderPath);
+  cli::Say("%s: the device folder's path would be %zu bytes long, longer than the %d the device holds", what, length,
+           device::MaxFolderPath);
   return false;
 }
 
@@ -104,10 +91,10 @@ int UseFolder(const std::string& path, const char* what, int bad) {
   for (auto folder = made.rbegin(); folder != made.rend(); ++folder) rmdir(folder->c_str());
   if (usable) return BadInput;
   if (error == ENAMETOOLONG) {
-    Error("%s: the device folder's path is longer than the %d bytes the device holds", what, device::MaxFolderPath);
+    cli::Say("%s: the device folder's path is longer than the %d bytes the device holds", what, device::MaxFolderPath);
     return BadInput;
   }
-  Error("%s %s cannot be used as a folder: %s", what, path.c_str(), std::strerror(error));
+  cli::Say("%s %s cannot be used as a folder: %s", what, path.c_str(), std::strerror(error));
   return bad;
 }
 
@@ -120,13 +107,13 @@ int ChooseStorageFolder(const Options& options) {
                           hostnames::socketPrefix);
     if (n < 0 || n >= static_cast<int>(sizeof privateFolder) || !FitsTheDevice(privateFolder, "TMPDIR")) {
       if (n >= static_cast<int>(sizeof privateFolder))
-        Error("TMPDIR: the device folder's path would be longer than the %d bytes the device holds",
-              device::MaxFolderPath);
+        cli::Say("TMPDIR: the device folder's path would be longer than the %d bytes the device holds",
+                 device::MaxFolderPath);
       privateFolder[0] = '\0';
       return BadInput;
     }
     if (!MakePrivateFolder(privateFolder)) {
-      Error("cannot make a private device folder %s: %s", privateFolder, std::strerror(errno));
+      cli::Say("cannot make a private device folder %s: %s", privateFolder, std::strerror(errno));
       privateFolder[0] = '\0';
       return CannotStart;
     }
@@ -144,7 +131,7 @@ int ChooseStorageFolder(const Options& options) {
       home = user ? user->pw_dir : nullptr;
     }
     if (!home || !home[0]) {
-      Error("no home folder for the device's data (set HOME or XDG_DATA_HOME)");
+      cli::Say("no home folder for the device's data (set HOME or XDG_DATA_HOME)");
       return CannotStart;
     }
     base = std::string(home) + "/.local/share";
@@ -156,7 +143,7 @@ bool FindHelpFolder() {
   char exe[PATH_MAX];
   ssize_t length = readlink("/proc/self/exe", exe, sizeof exe - 1);
   if (length <= 0) {
-    Error("cannot find the executable's folder: %s", std::strerror(errno));
+    cli::Say("cannot find the executable's folder: %s", std::strerror(errno));
     return false;
   }
   exe[length] = '\0';
@@ -182,7 +169,7 @@ void StartAgainToContinue(char** argv) {
   if (session::CheckLastSession(storageFolder, clock) != session::LastSession::Ready) return;
   setenv(hostnames::replayClockVariable, clock, 1);
   execv("/proc/self/exe", argv);
-  Error("cannot start again to continue the last session: %s; a new game starts", std::strerror(errno));
+  cli::Say("cannot start again to continue the last session: %s; a new game starts", std::strerror(errno));
   unsetenv(hostnames::replayClockVariable);
 }
 
@@ -209,7 +196,7 @@ int Main(int argc, char** argv) {
   if (const char* clock = std::getenv(hostnames::clockVariable)) {
     SYSTEMTIME time;
     if (!sys::ParseClockValue(clock, &time)) {
-      Error("environment variable %s: '%s' is not a time HH:MM:SS.mmm", hostnames::clockVariable, clock);
+      cli::Say("environment variable %s: '%s' is not a time HH:MM:SS.mmm", hostnames::clockVariable, clock);
       return BadInput;
     }
   }
@@ -220,7 +207,7 @@ int Main(int argc, char** argv) {
   }
   // Found now rather than after a long script has played for nothing.
   if (options.screenshot && !CanWriteFile(options.screenshot)) {
-    Error("cannot write the screenshot %s: %s", options.screenshot, std::strerror(errno));
+    cli::Say("cannot write the screenshot %s: %s", options.screenshot, std::strerror(errno));
     return CannotStart;
   }
   if (int status = ChooseStorageFolder(options)) return status;
@@ -238,7 +225,7 @@ int Main(int argc, char** argv) {
   if (second && GivenWork(options)) {
     // Only a plain start hands over to the running device: this one's work
     // cannot be done there.
-    Error("the device folder %s is in use by a running device", storageFolder);
+    cli::Say("the device folder %s is in use by a running device", storageFolder);
     return CannotStart;
   }
   if (options.record && !StartRecording(options.record)) return BadInput;

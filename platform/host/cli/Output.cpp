@@ -3,6 +3,7 @@
 #include "platform/host/cli/Output.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -46,13 +47,12 @@ void CloseOutput() {
 }  // namespace
 
 void Say(const char* format, ...) {
-  static char line[8192];
-  int used = std::snprintf(line, sizeof line, "%s: ", host::ToolName());
+  static char text[3 * PATH_MAX];  // room for a message naming two paths
   va_list args;
   va_start(args, format);
-  if (used >= 0 && used < static_cast<int>(sizeof line)) std::vsnprintf(line + used, sizeof line - used, format, args);
+  std::vsnprintf(text, sizeof text, format, args);
   va_end(args);
-  host::PrintErrorLine(line);
+  host::PrintMessage(text);
 }
 
 bool FlushOutput() {

@@ -35,9 +35,9 @@ void SaveScreenshot() {
   device::Compose();
   if (!SaveScreenPng(runOptions->screenshot)) {
     char message[8192];
-    std::snprintf(message, sizeof message, "%s: cannot write the screenshot %s: %s", host::ToolName(),
-                  runOptions->screenshot, std::strerror(errno));
-    PrintErrorLine(message);
+    std::snprintf(message, sizeof message, "cannot write the screenshot %s: %s", runOptions->screenshot,
+                  std::strerror(errno));
+    PrintMessage(message);
     std::exit(1);
   }
 }
@@ -97,8 +97,8 @@ int RunHeadless(const Options& options, const char* storageFolder, Script* scrip
   char error[256];
   if (!device::Start(config, error, sizeof error)) {
     char message[512];
-    std::snprintf(message, sizeof message, "%s: the device did not start: %s", host::ToolName(), error);
-    PrintErrorLine(message);
+    std::snprintf(message, sizeof message, "the device did not start: %s", error);
+    PrintMessage(message);
     return 1;
   }
   std::atexit(ReportHelpRequests);
