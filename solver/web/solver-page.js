@@ -80,17 +80,4 @@
     notice.textContent = action + ': ' + why;
     notice.hidden = false;
   });
-
-  for (const name of ['Undo', 'Redo', 'Hint', 'Solve']) {
-    const button = document.getElementById('action-' + name.toLowerCase());
-    if (!button) continue;
-    button.addEventListener('click', function () {
-      notice.hidden = true;
-      const why = window.kelvor.act(name);
-      if (why) {
-        notice.textContent = name + ': ' + why;
-        notice.hidden = false;
-      }
-    });
-  }
 })();

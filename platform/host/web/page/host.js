@@ -1,7 +1,8 @@
 // host.js: the page's half of the web host. It shows the device screen on
 // the canvas at a whole-number scale, turns pointer, key and focus events
-// into device input, wakes the module's sleeping message loop, and says so
-// when the program has ended. Loaded before the module (kelvor.js), which
+// into device input, takes the chrome's action buttons and keys (Undo, Redo,
+// Hint, Solve), wakes the module's sleeping message loop, and says so when
+// the program has ended. Loaded before the module (kelvor.js), which
 // finds its settings in Module.
 'use strict';
 
@@ -195,12 +196,7 @@
     const name = actionOfChord(event, vk);
     if (!name) return false;
     actionKeyDown = vk;
-    if (event.repeat) return true;
-    const notice = document.getElementById('action-notice');
-    if (notice) notice.hidden = true;
-    const why = window.kelvor.act(name);
-    if (why && actionReporter) actionReporter(Actions.indexOf(name), why);
-    else if (why) console.log(name + ': ' + why);
+    if (!event.repeat) actFromChrome(name);
     return true;
   }
 
@@ -269,12 +265,27 @@
   // once its call has unwound (never from within the module's own call).
   // While moves are being played, Hint and Solve stay enabled: pressing
   // either stops them, as any other input does.
-  const ButtonActions = ['Undo', 'Redo', 'Hint', 'Solve'];
   const UnderWay = 'another action is under way';
+
+  // Where an action says why it could not start or go on: the page's
+  // notice once one is set up (reportActions), else the console.
+  function reportAction(which, why) {
+    if (actionReporter) actionReporter(which, why);
+    else console.log(Actions[which] + ': ' + why);
+  }
+
+  // An action asked for by its button or its keys: the last notice goes,
+  // and what stops it from starting is said.
+  function actFromChrome(name) {
+    const notice = document.getElementById('action-notice');
+    if (notice) notice.hidden = true;
+    const why = window.kelvor.act(name);
+    if (why) reportAction(Actions.indexOf(name), why);
+  }
 
   function refreshActions() {
     actionsStale = false;
-    for (const name of ButtonActions) {
+    for (const name of Actions) {
       const button = document.getElementById('action-' + name.toLowerCase());
       if (!button) continue;
       let why = 'the game has ended';
@@ -368,10 +379,7 @@
         return reply;
       },
       dropQuestion: function () { question = null; },
-      actionReport: function (which, why) {
-        if (actionReporter) actionReporter(which, why);
-        else console.log(Actions[which] + ': ' + why);
-      },
+      actionReport: reportAction,
       setTitle: function (title) { document.title = title; },
       openHelp: function (page, anchor) {
         window.open(encodeURIComponent(page) + (anchor ? '#' + encodeURIComponent(anchor) : ''), '_blank', 'noopener');
@@ -454,6 +462,10 @@
   // No scrolling, zooming or callouts from touches on the screen.
   canvas.addEventListener('touchstart', function (event) { event.preventDefault(); }, {passive: false});
   canvas.addEventListener('touchmove', function (event) { event.preventDefault(); }, {passive: false});
+  for (const name of Actions) {
+    const button = document.getElementById('action-' + name.toLowerCase());
+    if (button) button.addEventListener('click', function () { actFromChrome(name); });
+  }
   window.addEventListener('keydown', key);
   window.addEventListener('keyup', key);
   window.addEventListener('focus', focusChanged);
