@@ -174,6 +174,14 @@ class SeenNumbers {
   int shift_ = 58;
 };
 
+// Appends the perimeter's way down from start when start lies inside it.
+bool AnswerInside(const Perimeter& perimeter, const Code& start, Solution* out) {
+  const int d = perimeter.DistanceOf(start);
+  if (d < 0) return false;
+  WalkDown(perimeter, start, d, out);
+  return true;
+}
+
 bool Beam(const Tables& t, const Code& start, BeamShape shape, Solution* out, Crew& crew, int countedFrom) {
   out->length = 0;
   const int width = shape.width;
@@ -182,13 +190,7 @@ bool Beam(const Tables& t, const Code& start, BeamShape shape, Solution* out, Cr
   // end, where only a position near solved can still give an answer.
   const int reach = shape.longest > 0 ? std::max(1, longest - t.perimeter->depth) : MaxSolution;
   const Perimeter& perimeter = *t.perimeter;
-  {
-    const int d = perimeter.DistanceOf(start);
-    if (d >= 0) {
-      WalkDown(perimeter, start, d, out);
-      return true;
-    }
-  }
+  if (AnswerInside(perimeter, start, out)) return true;
   std::vector<Node> beam{Node{start, 0, Start, SlideStep, -1}}, next, grown;
   std::vector<std::vector<Link>> history{{Link{-1, SlideStep}}};
   std::vector<Child> children;
@@ -250,11 +252,8 @@ bool SearchBeam(const Tables& t, const Code& start, BeamShape shape, Solution* o
 
 bool SearchQuick(const Tables& t, const Code& start, Solution* out, int threads) {
   // A start inside the perimeter needs no beam, nor threads for one.
-  if (const int d = t.perimeter->DistanceOf(start); d >= 0) {
-    out->length = 0;
-    WalkDown(*t.perimeter, start, d, out);
-    return true;
-  }
+  out->length = 0;
+  if (AnswerInside(*t.perimeter, start, out)) return true;
   Crew crew(threads);
   for (const BeamShape& shape : QuickBeams)
     if (Beam(t, start, shape, out, crew, CountedFrom)) return true;
