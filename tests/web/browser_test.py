@@ -331,10 +331,6 @@ class SolverPageTest(PageTest):
         else:
             self.page.press(name, pointer)
 
-    def notice(self):
-        return self.driver.execute_script(
-            "const n = document.getElementById('action-notice'); return n.hidden ? null : n.textContent;")
-
     def wait_until(self, script, timeout=30):
         deadline = time.time() + timeout
         while not self.driver.execute_script(script):
@@ -353,7 +349,7 @@ class SolverPageTest(PageTest):
         if self.tables()["state"] == "preparing":
             self.press("Hint", "mouse")
             self.wait_until("return document.getElementById('action-notice').hidden === false;")
-            self.assertIn("being prepared", self.notice())
+            self.assertIn("being prepared", self.page.notice())
         t, seen_bar = self.wait_tables()
         self.assertTrue(seen_bar, "no progress bar while the tables were built")
         self.assertEqual(sorted(t["built"]), ["pair-table.bin", "perimeter-5.bin"])
@@ -386,7 +382,7 @@ class SolverPageTest(PageTest):
                     # Solve plays the rest, about 0.3 s a drag, then the game
                     # shows solved (its end is read from the canvas settling).
                     time.sleep(0.35 * len(moves) + 1)
-                    self.assertIsNone(self.notice(), "Solve stopped")
+                    self.assertIsNone(self.page.notice(), "Solve stopped")
                     self.assertEqual(len(self.tables()["answers"]), asked + 1, "Solve asked again")
                     # The drum is solved: Hint and Solve have nothing to do,
                     # and their buttons say so; the key says why in the notice.
@@ -396,7 +392,7 @@ class SolverPageTest(PageTest):
                     if pointer == "key":
                         self.press("Hint", pointer)
                         self.wait_until("return document.getElementById('action-notice').hidden === false;", 5)
-                        self.assertIn("already solved", self.notice())
+                        self.assertIn("already solved", self.page.notice())
         finally:
             self.page.cdp("Emulation.setTouchEmulationEnabled", enabled=False)
 
@@ -560,10 +556,6 @@ class UndoPageTest(PageTest):
     def play(self, name, text, on_shot=lambda *unused: None):
         self.page.play(parse_script(self.script(name + ".page", text)), on_shot)
 
-    def notice(self):
-        return self.driver.execute_script(
-            "const n = document.getElementById('action-notice'); return n.hidden ? null : n.textContent;")
-
     def test_undo_and_redo_buttons_by_mouse_and_touch(self):
         played = ("shot shuffled.png\n" + TURN + "shot turned.png\nundo\nshot undone.png\nredo\nshot redone.png\n"
                   "undo\nshot undone-again.png\n")
@@ -588,7 +580,7 @@ class UndoPageTest(PageTest):
                     self.assertEqual(shots["redone.png"], shots["turned.png"], "Redo did not make it again")
                     self.assertNotEqual(shots["turned.png"], shots["shuffled.png"])
                     self.expect_same(pointer + "-by-hand.png", shots["undone.png"], os.path.join(by_hand, "end.png"))
-                    self.assertIsNone(self.notice())
+                    self.assertIsNone(self.page.notice())
         finally:
             self.page.pointer = "mouse"
             self.page.cdp("Emulation.setTouchEmulationEnabled", enabled=False)
@@ -614,14 +606,14 @@ class UndoPageTest(PageTest):
         self.page.load()
         # With nothing to take back, the key says why in the notice.
         self.play("refused", "key ctrl+z\n")
-        self.assertEqual(self.notice(), "Undo: nothing to take back")
+        self.assertEqual(self.page.notice(), "Undo: nothing to take back")
         self.play("shuffle", SHUFFLE + TURN)
         for chords, shot in [(["ctrl+z"], "shuffled.png"), (["ctrl+y"], "turned.png"),
                              (["ctrl+z", "ctrl+shift+z"], "turned.png")]:
             with self.subTest(chords=chords):
                 self.play("keys", "".join("key %s\n" % c for c in chords))
                 self.expect_same("key-" + shot, self.page.canvas(), os.path.join(folder, shot))
-                self.assertIsNone(self.notice())
+                self.assertIsNone(self.page.notice())
         # The log holds the actions as words, and no Z or Y reached the device.
         log = self.page.stored_session()
         self.assertEqual(re.findall(r"^(undo|redo)$", log, re.M), ["undo", "redo", "undo", "redo"])

@@ -278,6 +278,11 @@ class Page:
                          buttons=1 if kind == "mousePressed" else 0, clickCount=1)
         self.settle()
 
+    def notice(self):
+        """What the chrome's notice says, or None while it is hidden."""
+        return self.driver.execute_script(
+            "const n = document.getElementById('action-notice'); return n.hidden ? null : n.textContent;")
+
     def buttons(self, names=("Undo", "Redo")):
         """{name: None when the chrome's button is enabled, else its title
         (why not)} for the named actions."""
