@@ -24,9 +24,9 @@ namespace {
 
 // The icon files of an installation, below its data folder.
 const char* const iconFiles[] = {
-    "icons/hicolor/128x128/apps/kelvor.png", "icons/hicolor/16x16/apps/kelvor.png",
-    "icons/hicolor/256x256/apps/kelvor.png", "icons/hicolor/32x32/apps/kelvor.png",
-    "icons/hicolor/48x48/apps/kelvor.png",   "icons/hicolor/64x64/apps/kelvor.png",
+    "icons/hicolor/128x128/apps/kelvor.png",  "icons/hicolor/16x16/apps/kelvor.png",
+    "icons/hicolor/256x256/apps/kelvor.png",  "icons/hicolor/32x32/apps/kelvor.png",
+    "icons/hicolor/48x48/apps/kelvor.png",    "icons/hicolor/64x64/apps/kelvor.png",
     "icons/hicolor/scalable/apps/kelvor.svg",
 };
 
@@ -180,7 +180,8 @@ void ExpectManualPage(const std::string& path, const std::vector<std::string>& s
   RunResult r = RunProcess(man, Spec({"--warnings", "-l", path}, {"MANPAGER=cat", "MANWIDTH=80", "LC_ALL=C.UTF-8"}));
   EXPECT_EQ(r.exitStatus, 0) << r.err;
   EXPECT_EQ(r.err, "") << "the manual page has troff warnings";
-  for (const std::string& section : sections) EXPECT_NE(r.out.find("\n" + section + "\n"), std::string::npos) << section;
+  for (const std::string& section : sections)
+    EXPECT_NE(r.out.find("\n" + section + "\n"), std::string::npos) << section;
   const size_t see = r.out.find("\nSEE ALSO\n");
   ASSERT_NE(see, std::string::npos);
   EXPECT_NE(r.out.find(seeAlso + "(6)", see), std::string::npos) << r.out.substr(see);
@@ -229,7 +230,8 @@ TEST_F(Install, APrefixHoldsAProgramThatRunsFromAnywhereWithItsDesktopFiles) {
     std::vector<std::string> args;
   } checks[] = {
       {"desktop-file-validate", {prefix + "/share/applications/kelvor.desktop"}},
-      {"appstreamcli", {"validate", "--pedantic", "--no-net", prefix + "/share/metainfo/org.kelvor.kelvor.metainfo.xml"}},
+      {"appstreamcli",
+       {"validate", "--pedantic", "--no-net", prefix + "/share/metainfo/org.kelvor.kelvor.metainfo.xml"}},
       {"appstreamcli", {"validate-tree", "--pedantic", "--no-net", prefix}},
   };
   for (const auto& check : checks) {
@@ -324,6 +326,35 @@ TEST_F(Install, TheDebianSourcePackageBuildsAPackageThatLintianPasses) {
   EXPECT_EQ(copyright.find("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"), 0u);
 }
 
+// A bare system gets through scripts/setup every package the source
+// package's build checks for: each Build-Depends of debian/control (the
+// debhelper-compat level comes with debhelper), and build-essential, which
+// dpkg-checkbuilddeps asks for whatever the control file says.
+TEST_F(Install, TheSetUpInstallsWhatThePackageBuildChecksFor) {
+  RunResult listed = RunProcess(Tool("bash"), Spec({KELVOR_SOURCE_DIR "/scripts/setup", "--list"}));
+  ASSERT_EQ(listed.exitStatus, 0) << listed.err;
+  std::istringstream lines(listed.out);
+  std::vector<std::string> installed;
+  for (std::string line; std::getline(lines, line);) installed.push_back(line);
+
+  std::string control;
+  ASSERT_TRUE(ReadFile(KELVOR_SOURCE_DIR "/debian/control", &control));
+  const size_t field = control.find("\nBuild-Depends:\n");
+  ASSERT_NE(field, std::string::npos);
+  std::vector<std::string> needed = {"build-essential"};
+  std::istringstream depends(control.substr(field + 1));
+  std::string line;
+  std::getline(depends, line);  // the field's name
+  while (std::getline(depends, line) && line.rfind(' ', 0) == 0) {
+    std::string name = line.substr(1, line.find_first_of(" ,", 1) - 1);
+    needed.push_back(name == "debhelper-compat" ? "debhelper" : name);
+  }
+  ASSERT_GT(needed.size(), 5u) << control;
+  for (const std::string& name : needed)
+    EXPECT_NE(std::find(installed.begin(), installed.end(), name), installed.end())
+        << name << " is needed by the package build but scripts/setup does not install it";
+}
+
 // scripts/play's configuration: the game alone, without the test suite, in a
 // folder of its own; it never looks for GoogleTest, so a machine without it
 // builds the same. The game it starts here only prints its version.
@@ -349,10 +380,10 @@ TEST_F(Install, VersionAndHelpNameWhatAPlayerNeeds) {
   EXPECT_EQ(version.out, "kelvor 1.3\n");
   RunResult help = RunKelvor(Spec({"--help"}));
   EXPECT_EQ(help.exitStatus, 0);
-  for (const std::string& named : {std::string("--record FILE"), std::string("--version"),
-                                   std::string(hostnames::clockVariable) + "=HH:MM:SS.mmm",
-                                   std::string("~/.local/share/") + hostnames::dataFolder, std::string("exit status"),
-                                   std::string("2 a bad option")})
+  for (const std::string& named :
+       {std::string("--record FILE"), std::string("--version"), std::string(hostnames::clockVariable) + "=HH:MM:SS.mmm",
+        std::string("~/.local/share/") + hostnames::dataFolder, std::string("exit status"),
+        std::string("2 a bad option")})
     EXPECT_NE(help.out.find(named), std::string::npos) << named << " is not in\n" << help.out;
 }
 
