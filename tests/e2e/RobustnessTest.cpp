@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,18 @@ std::string Entries(const std::string& folder) {
   std::string all;
   for (const std::string& name : names) all += (all.empty() ? "" : " ") + name;
   return all;
+}
+
+// The device's sockets in a runtime folder: what a desktop game may leave
+// there. The rest of the desktop shares the folder (a session bus that the
+// display's D-Bus launcher started puts its own dbus-1 there) and is not
+// the game's to clean up.
+std::string DeviceSockets(const std::string& folder) {
+  std::string sockets;
+  std::istringstream names(Entries(folder));
+  for (std::string name; names >> name;)
+    if (name.rfind(hostnames::socketPrefix, 0) == 0) sockets += (sockets.empty() ? "" : " ") + name;
+  return sockets;
 }
 
 // Waits up to ten seconds for ready(); false if it never held.
@@ -486,10 +499,10 @@ TEST_F(DesktopRobustness, EndingSignalsTakeTheSocketAlong) {
                                {"DISPLAY=" + display, "XDG_RUNTIME_DIR=" + runtime, "KELVOR_CLOCK=12:00:00.000"},
                                Path("desktop.log"));
     ASSERT_FALSE(WindowOf(desktop.pid).empty()) << LogOf(desktop);
-    EXPECT_NE(Entries(runtime), "");
+    EXPECT_NE(DeviceSockets(runtime), "");
     int status = EndWith(desktop, signal);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << "wait status " << status;
-    EXPECT_EQ(Entries(runtime), "");
+    EXPECT_EQ(DeviceSockets(runtime), "");
     EXPECT_EQ(Entries(Path("device")), "rmlog.txt session.log");
   }
 }
@@ -514,7 +527,7 @@ TEST_F(DesktopRobustness, AWindowDestroyedFromOutsideEndsTheRunWithOneLine) {
     int status = EndWith(desktop, 0);  // signal 0: only waits
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "wait status " << status;
     EXPECT_EQ(LogOf(desktop), c.err);
-    EXPECT_EQ(Entries(runtime), "") << "the socket was left behind";
+    EXPECT_EQ(DeviceSockets(runtime), "") << "the socket was left behind";
     EXPECT_EQ(Entries(Path("device")), "rmlog.txt session.log");
   }
 }
