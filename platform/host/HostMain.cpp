@@ -167,7 +167,7 @@ bool FindHelpFolder() {
 void StartAgainToContinue(char** argv) {
   char clock[16];
   if (session::CheckLastSession(storageFolder, clock) != session::LastSession::Ready) return;
-  setenv(hostnames::replayClockVariable, clock, 1);
+  sys::SetReplayClock(clock);
   execv("/proc/self/exe", argv);
   cli::Say("cannot start again to continue the last session: %s; a new game starts", std::strerror(errno));
   unsetenv(hostnames::replayClockVariable);
@@ -216,8 +216,7 @@ int Main(int argc, char** argv) {
   // The replay clock is this host's own: set for a continued session's
   // second start, never taken from whoever started the first.
   static char replayClock[16];
-  if (const char* set = std::getenv(hostnames::replayClockVariable))
-    std::snprintf(replayClock, sizeof replayClock, "%s", set);
+  if (!sys::ReadReplayClock(replayClock, sizeof replayClock)) replayClock[0] = '\0';
   if (options.continueSession && !replayClock[0]) StartAgainToContinue(argv);
   if (!options.continueSession) unsetenv(hostnames::replayClockVariable);
   // A private folder is nobody else's: no other device can share it.

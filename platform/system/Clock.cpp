@@ -1,13 +1,17 @@
 // Clock.cpp: the device clock: the host's local time, or the fixed time in
 // the clock environment variable, so that runs can be reproduced. Read on
 // every call; the program first asks during static initialisation, which is
-// why the setting comes from the environment and not from an option.
+// why the setting comes from the environment and not from an option. A bad
+// setting is not refused here, before the options are read (--help works
+// whatever the environment): the host checks it when a run starts.
 #include "platform/system/Clock.h"
 
+#include <sys/time.h>
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
-#include <sys/time.h>
 
 #include "platform/host/names/HostNames.h"
 
@@ -41,35 +45,36 @@ bool ParseClockValue(const char* text, SYSTEMTIME* time) {
   return true;
 }
 
-}  // namespace sys
-
-// A clock value as an error line quotes it: a time is plain ASCII, so any
-// other byte is shown as \xHH and the line stays one readable line.
-static void Quote(const char* value, char* out, int capacity) {
-  int used = 0;
-  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(value); *p && used + 5 < capacity; ++p) {
-    if (*p >= 0x20 && *p < 0x7F) out[used++] = static_cast<char>(*p);
-    else used += std::snprintf(out + used, capacity - used, "\\x%02X", *p);
-  }
-  out[used] = '\0';
+// The replay clock's value is "PID:HH:MM:SS.mmm", PID the process it was
+// made for: an execv keeps the id, so the host's second start finds its
+// own, and any other process (a child, or a later start from a shell that
+// kept the variable) sees a value that is not its own.
+void SetReplayClock(const char* clock) {
+  char value[64];
+  std::snprintf(value, sizeof value, "%ld:%s", static_cast<long>(getpid()), clock);
+  setenv(hostnames::replayClockVariable, value, 1);
 }
 
+bool ReadReplayClock(char* out, int capacity) {
+  const char* value = std::getenv(hostnames::replayClockVariable);
+  if (!value) return false;
+  char own[32];
+  int length = std::snprintf(own, sizeof own, "%ld:", static_cast<long>(getpid()));
+  if (std::strncmp(value, own, length) != 0) return false;
+  int n = std::snprintf(out, capacity, "%s", value + length);
+  return n >= 0 && n < capacity;
+}
+
+}  // namespace sys
+
 // The time now: the clock of a session being replayed, fixed by the
-// environment, or the host's local time.
+// environment, or the host's local time (also for a fixed time that does
+// not read as one: the host refuses it before the run starts).
 static void ReadClock(SYSTEMTIME* time) {
-  const char* variable = hostnames::replayClockVariable;
-  const char* fixed = std::getenv(variable);
-  if (!fixed) fixed = std::getenv(variable = hostnames::clockVariable);
-  if (fixed) {
-    if (!sys::ParseClockValue(fixed, time)) {
-      char shown[256];
-      Quote(fixed, shown, sizeof shown);
-      std::fprintf(stderr, "%s: environment variable %s: '%s' is not a time HH:MM:SS.mmm\n",
-                   hostnames::programName, variable, shown);
-      std::exit(2);
-    }
-    return;
-  }
+  char replay[32];
+  if (sys::ReadReplayClock(replay, sizeof replay) && sys::ParseClockValue(replay, time)) return;
+  const char* fixed = std::getenv(hostnames::clockVariable);
+  if (fixed && sys::ParseClockValue(fixed, time)) return;
   timeval now{};
   gettimeofday(&now, nullptr);
   std::tm local{};

@@ -12,4 +12,13 @@ bool ParseClockValue(const char* text, SYSTEMTIME* time);
 // it while its static objects are built, to seed its random numbers); reads
 // it now if nothing has yet.
 void FirstClockReading(SYSTEMTIME* time);
+
+// The replay clock: the clock of a session being continued, which the host
+// hands to the process that replays it (a new executable image, so that the
+// program's static objects read it). The value carries the id of the
+// process it was made for, so one inherited or set in the user's
+// environment is ignored. Set replaces any earlier value; Read copies the
+// clock into out and is false when none was made for this process.
+void SetReplayClock(const char* clock);
+bool ReadReplayClock(char* out, int capacity);
 }  // namespace sys

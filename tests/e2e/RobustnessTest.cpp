@@ -448,12 +448,15 @@ TEST_F(Robustness, OutsideTextInAnErrorIsEscaped) {
     std::vector<std::string> args, env;
     std::string err;
   } cases[] = {
-      {{"--headless"}, {clock + "=12:00\r\x01"},
-       "kelvor: environment variable " + clock + ": '12:00\\x0D\\x01' is not a time HH:MM:SS.mmm\n"},
+      {{"--headless"},
+       {clock + "=12:00\r\x01"},
+       "kelvor: environment variable " + clock + ": '12:00\\r\\x01' is not a time HH:MM:SS.mmm\n"},
       {{"--bogus\x1B[2J"}, {}, "kelvor: unknown option --bogus\\x1B[2J (see --help)\n"},
-      {{"--headless", "--device-root", "plain-file\t\xFF/x"}, {},
+      {{"--headless", "--device-root", "plain-file\t\xFF/x"},
+       {},
        "kelvor: --device-root plain-file\\t\\xFF/x cannot be used as a folder: Not a directory\n"},
-      {{"--headless", "--script", "/dev/null", "--record", "missing/\x01r"}, {},
+      {{"--headless", "--script", "/dev/null", "--record", "missing/\x01r"},
+       {},
        "kelvor: --record missing/\\x01r: cannot write: No such file or directory\n"},
   };
   for (const auto& c : cases) {

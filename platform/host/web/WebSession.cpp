@@ -12,6 +12,7 @@
 #include "platform/host/names/HostNames.h"
 #include "platform/host/session/SessionLog.h"
 #include "platform/host/web/WebPage.h"
+#include "platform/system/Clock.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ session::Plan plan;
 struct SessionClockFromPage {
   SessionClockFromPage() {
     char clock[32];
-    if (web::PageSessionClock(clock, sizeof clock)) setenv(hostnames::replayClockVariable, clock, 1);
+    if (web::PageSessionClock(clock, sizeof clock)) sys::SetReplayClock(clock);
   }
 };
 [[gnu::init_priority(101)]] SessionClockFromPage sessionClockFromPage;
@@ -56,8 +57,9 @@ void StartSession() {
     std::snprintf(why, sizeof why, "it is larger than the %zu bytes a session may hold", sizeof storedText);
   else
     read = session::ReadLog(storedText, static_cast<size_t>(length), &plan, why, sizeof why);
-  const char* clock = std::getenv(hostnames::replayClockVariable);
-  if (read == session::ReadResult::Continue && (!clock || std::strcmp(clock, plan.clockText) != 0)) {
+  char clock[32];
+  bool clockSet = sys::ReadReplayClock(clock, sizeof clock);
+  if (read == session::ReadResult::Continue && (!clockSet || std::strcmp(clock, plan.clockText) != 0)) {
     std::snprintf(why, sizeof why, "its clock line is not the one the page read");
     read = session::ReadResult::Unreadable;
   }

@@ -37,14 +37,33 @@ TEST(ClockValue, FixedTimeReachesGetLocalTime) {
   EXPECT_EQ(t.wMilliseconds, 315);
 }
 
-TEST(ClockValueDeathTest, MalformedValueEndsWithStatusTwo) {
-  EXPECT_EXIT(
-      {
-        setenv(hostnames::clockVariable, "noon", 1);
-        SYSTEMTIME t;
-        GetLocalTime(&t);
-      },
-      testing::ExitedWithCode(2), "KELVOR_CLOCK: 'noon' is not a time HH:MM:SS.mmm");
+// A bad setting is the host's to refuse once the options are read: the
+// clock, which the program reads before that, gives the local time.
+TEST(ClockValue, MalformedValueGivesTheLocalTime) {
+  setenv(hostnames::clockVariable, "noon", 1);
+  SYSTEMTIME t{};
+  GetLocalTime(&t);
+  unsetenv(hostnames::clockVariable);
+  EXPECT_GE(t.wYear, 2024) << "not the host's local time";
+}
+
+// The replay clock counts only in the process it was made for.
+TEST(ReplayClock, ServesOnlyTheProcessItWasMadeFor) {
+  setenv(hostnames::clockVariable, "11:07:42.315", 1);
+  setenv(hostnames::replayClockVariable, "08:30:00.000", 1);
+  char clock[32] = "";
+  EXPECT_FALSE(sys::ReadReplayClock(clock, sizeof clock));
+  SYSTEMTIME t{};
+  GetLocalTime(&t);
+  EXPECT_EQ(t.wHour, 11) << "a replay clock set by hand was taken";
+  sys::SetReplayClock("08:30:00.000");
+  ASSERT_TRUE(sys::ReadReplayClock(clock, sizeof clock));
+  EXPECT_STREQ(clock, "08:30:00.000");
+  GetLocalTime(&t);
+  EXPECT_EQ(t.wHour, 8);
+  EXPECT_EQ(t.wMinute, 30);
+  unsetenv(hostnames::replayClockVariable);
+  unsetenv(hostnames::clockVariable);
 }
 
 }  // namespace
