@@ -23,6 +23,16 @@ TEST(ThreadStart, SharesWhoseThreadFailedToStartStillRunOnce) {
   std::fflush(nullptr);
   const pid_t child = fork();
   if (child == 0) {
+    // Threads that ended earlier in the process leave their stacks for
+    // reuse, which a new thread takes without asking for memory: threads
+    // that wait for good hold them first.
+    int gate[2];
+    if (pipe(gate) != 0) _exit(14);
+    for (int i = 0; i < 16; ++i)
+      std::thread([&gate] {
+        char c;
+        (void)!read(gate[0], &c, 1);
+      }).detach();
     long pages = 0;
     std::FILE* statm = std::fopen("/proc/self/statm", "r");
     if (!statm || std::fscanf(statm, "%ld", &pages) != 1) _exit(10);
