@@ -26,6 +26,7 @@
 #include <random>
 
 #include "solver/TableCache.h"
+#include "tests/solver/SolverTables.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ class CacheWrite : public ::testing::Test {
   TableSource Load(solver::Perimeter* p) {
     TableSource source;
     char error[300] = "";
-    EXPECT_TRUE(solver::LoadOrBuildPerimeter(folder, Depth, 2, p, &source, nullptr, error, sizeof error)) << error;
+    EXPECT_TRUE(solvertest::LoadOrBuildPerimeter(folder, Depth, 2, p, &source, nullptr, error, sizeof error)) << error;
     return source;
   }
 
