@@ -28,7 +28,7 @@ const Tables* Prepare(const Position& p, const SolveOptions& o, Solution* out, c
 // themselves allocate little (the beams, a few hundred tasks, the threads'
 // stacks), but once the tables are mapped under a tight limit on memory that
 // little may not fit; caught here, as the table builds are caught in
-// TableCache.cpp, so that the caller gets a reason rather than an abort.
+// LoadOrBuild.cpp, so that the caller gets a reason rather than an abort.
 template <class Search>
 bool Run(const Position& p, const SolveOptions& o, Solution* out, char* error, int capacity, const Search& search) {
   try {

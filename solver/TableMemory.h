@@ -1,6 +1,6 @@
 // TableMemory.h: the memory a search table lies in, read as a plain array:
 // either a vector the process filled itself (a fresh build) or a table file
-// of the cache mapped read-only (TableCache.cpp), which costs no reading and
+// of the cache mapped read-only (TableFile.cpp), which costs no reading and
 // no copy, and which other processes using the same file share.
 #pragma once
 

@@ -13,9 +13,10 @@
 #include "moves/Answers.h"
 #include "moves/DragChoice.h"
 #include "solver/Search.h"
-#include "solver/TableCache.h"
 #include "solver/Solver.h"
+#include "solver/TableCache.h"
 #include "tests/moves/LayerRun.h"
+#include "tests/solver/SolverTables.h"
 
 namespace {
 
@@ -155,7 +156,9 @@ TEST_P(HintSolveSession, HintBringsTheDrumOneMoveCloser) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sessions, HintSolveSession, ::testing::ValuesIn(sessions),
-                         [](const ::testing::TestParamInfo<SessionCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<SessionCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // The player's input during Solve ends it once the drag being played is over.
 TEST(HintSolve, InputDuringSolveStopsItAfterTheCurrentDrag) {
@@ -212,7 +215,7 @@ TEST(HintSolve, FirstHintSaysTheTablesAreBeingBuilt) {
     solver::PairTable pairs;
     solver::TableSource source;
     char error[300] = "";
-    ASSERT_TRUE(solver::LoadOrBuildPairTable(shared.string(), 2, &pairs, &source, nullptr, error, sizeof error))
+    ASSERT_TRUE(solvertest::LoadOrBuildPairTable(shared.string(), 2, &pairs, &source, nullptr, error, sizeof error))
         << error;
   }
   const fs::path fresh = fs::path(KELVOR_BINARY_DIR) / "hint-first-build-cache";

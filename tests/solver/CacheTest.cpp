@@ -5,14 +5,15 @@
 // cut-off writers of earlier runs left is cleared.
 #include <gtest/gtest.h>
 
-#include <signal.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -63,8 +64,8 @@ class Cache : public ::testing::Test {
   TableSource Load(solver::Perimeter* p, Said* said = nullptr) {
     TableSource source;
     char error[300] = "";
-    EXPECT_TRUE(solver::LoadOrBuildPerimeter(folder, Depth, 2, p, &source, said ? &said->notices : nullptr, error,
-                                             sizeof error))
+    EXPECT_TRUE(solvertest::LoadOrBuildPerimeter(folder, Depth, 2, p, &source, said ? &said->notices : nullptr, error,
+                                                 sizeof error))
         << error;
     return source;
   }
@@ -122,13 +123,37 @@ TEST_F(Cache, DamagedFilesAreRebuilt) {
     std::vector<char> (*make)(std::vector<char>);
   };
   const Damage damages[] = {
-      {"cut short", [](std::vector<char> b) { b.erase(b.end() - 100, b.end()); return b; }},
-      {"header only", [](std::vector<char> b) { b.resize(40); return b; }},
+      {"cut short",
+       [](std::vector<char> b) {
+         b.erase(b.end() - 100, b.end());
+         return b;
+       }},
+      {"header only",
+       [](std::vector<char> b) {
+         b.resize(40);
+         return b;
+       }},
       {"empty", [](std::vector<char>) { return std::vector<char>(); }},
-      {"another version", [](std::vector<char> b) { b[8] ^= 0x7f; return b; }},
-      {"another table kind", [](std::vector<char> b) { b[12] ^= 1; return b; }},
-      {"one payload bit flipped", [](std::vector<char> b) { b[b.size() / 2] ^= 4; return b; }},
-      {"a longer payload", [](std::vector<char> b) { b.insert(b.end(), 8, 0); return b; }},
+      {"another version",
+       [](std::vector<char> b) {
+         b[8] ^= 0x7f;
+         return b;
+       }},
+      {"another table kind",
+       [](std::vector<char> b) {
+         b[12] ^= 1;
+         return b;
+       }},
+      {"one payload bit flipped",
+       [](std::vector<char> b) {
+         b[b.size() / 2] ^= 4;
+         return b;
+       }},
+      {"a longer payload",
+       [](std::vector<char> b) {
+         b.insert(b.end(), 8, 0);
+         return b;
+       }},
       {"a table twice as large, same counts",
        [](std::vector<char> b) {
          const std::uint64_t bytes = 2 * (b.size() - 40) - 8 * (Depth + 1);
@@ -138,7 +163,11 @@ TEST_F(Cache, DamagedFilesAreRebuilt) {
          std::memcpy(b.data() + 24, &bytes, 8);
          return b;
        }},
-      {"foreign", [](std::vector<char> b) { std::fill(b.begin(), b.end(), 'x'); return b; }},
+      {"foreign",
+       [](std::vector<char> b) {
+         std::fill(b.begin(), b.end(), 'x');
+         return b;
+       }},
   };
   for (const Damage& d : damages) {
     Write(d.make(intact));
@@ -235,7 +264,7 @@ TEST_F(Cache, AHugeHeaderIsRefusedBeforeAnythingIsAllocated) {
     solver::Perimeter p;
     TableSource source;
     char error[300] = "";
-    if (!solver::LoadOrBuildPerimeter(folder, Depth, 1, &p, &source, nullptr, error, sizeof error)) {
+    if (!solvertest::LoadOrBuildPerimeter(folder, Depth, 1, &p, &source, nullptr, error, sizeof error)) {
       std::fprintf(stderr, "%s\n", error);
       return 1;
     }
@@ -262,7 +291,7 @@ TEST_F(Cache, AnInterruptedWriteLeavesNothing) {
       solver::Perimeter p;
       TableSource source;
       char error[300] = "";
-      solver::LoadOrBuildPerimeter(folder, Depth, 1, &p, &source, nullptr, error, sizeof error);
+      solvertest::LoadOrBuildPerimeter(folder, Depth, 1, &p, &source, nullptr, error, sizeof error);
       return 0;
     });
     ASSERT_TRUE(WIFSIGNALED(status)) << status;
@@ -317,7 +346,7 @@ TEST_F(Cache, WaitingForAnotherProcessIsSaid) {
   std::thread run([&] {
     solver::Perimeter p;
     char error[300] = "";
-    solver::LoadOrBuildPerimeter(folder, Depth, 1, &p, &source, &notices, error, sizeof error);
+    solvertest::LoadOrBuildPerimeter(folder, Depth, 1, &p, &source, &notices, error, sizeof error);
   });
   for (int i = 0; i < 2000 && !waiting.said; ++i) usleep(1000);
   const bool saidWhileHeld = waiting.said;
@@ -335,7 +364,7 @@ TEST_F(Cache, FileOfOtherParametersIsRebuilt) {
   TableSource source;
   char error[300] = "";
   solver::Perimeter other, p;
-  ASSERT_TRUE(solver::LoadOrBuildPerimeter(folder, Depth - 1, 2, &other, &source, nullptr, error, sizeof error));
+  ASSERT_TRUE(solvertest::LoadOrBuildPerimeter(folder, Depth - 1, 2, &other, &source, nullptr, error, sizeof error));
   fs::copy_file(folder + "/" + solver::PerimeterFileName(Depth - 1), File());
   EXPECT_EQ(Load(&p), TableSource::Built);
   EXPECT_EQ(p.depth, Depth);
@@ -370,8 +399,11 @@ TEST_F(Cache, UnusableFolderStillGivesATable) {
     Said said;
     solver::Perimeter p;
     EXPECT_EQ(Load(&p, &said), TableSource::BuiltNotSaved);
-    ASSERT_EQ(said.lines.size(), 1u);
-    EXPECT_NE(said.lines[0].find(reason), std::string::npos) << said.lines[0];
+    // The line before the build says it when the folder cannot be had, the
+    // one after it when the table could not be written.
+    const long saying = std::count_if(said.lines.begin(), said.lines.end(),
+                                      [&](const std::string& line) { return line.find(reason) != std::string::npos; });
+    EXPECT_EQ(saying, 1) << ::testing::PrintToString(said.lines);
     EXPECT_EQ(p.depth, Depth);
   }
 }
@@ -383,8 +415,8 @@ TEST(PairCache, LoadedTableEqualsAFreshBuild) {
   solver::PairTable loaded, fresh;
   TableSource source;
   char error[300] = "";
-  ASSERT_TRUE(solver::LoadOrBuildPairTable(solvertest::TestCacheFolder(), 2, &loaded, &source, nullptr, error,
-                                           sizeof error));
+  ASSERT_TRUE(solvertest::LoadOrBuildPairTable(solvertest::TestCacheFolder(), 2, &loaded, &source, nullptr, error,
+                                               sizeof error));
   EXPECT_EQ(source, TableSource::Loaded);
   EXPECT_TRUE(loaded.moves.Mapped());
   ASSERT_TRUE(solver::BuildPairTable(&fresh, 2));

@@ -47,7 +47,7 @@ TEST(OutdatedTables, EarlierVersionsAreRemoved) {
   solver::PairTable table;
   solver::TableSource source;
   char error[300] = "";
-  ASSERT_TRUE(solver::LoadOrBuildPairTable(folder, 2, &table, &source, nullptr, error, sizeof error)) << error;
+  ASSERT_TRUE(solvertest::LoadOrBuildPairTable(folder, 2, &table, &source, nullptr, error, sizeof error)) << error;
   EXPECT_EQ(source, solver::TableSource::Loaded);
   EXPECT_FALSE(fs::exists(folder + "/perimeter-17.bin"));
   EXPECT_TRUE(fs::exists(folder + "/notes.bin"));

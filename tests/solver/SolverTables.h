@@ -18,13 +18,39 @@ inline const std::string& TestCacheFolder() {
   return folder;
 }
 
+// One table through the tables' own load-or-build path (the one the
+// process's shared tables take): the pattern table, or a perimeter alone.
+inline bool LoadOrBuildPairTable(const std::string& folder, int threads, solver::PairTable* table,
+                                 solver::TableSource* source, const solver::Notices* notices, char* error,
+                                 int capacity) {
+  solver::SolveOptions options;
+  options.cacheFolder = folder.c_str();
+  options.notices = notices;
+  solver::TableSources sources;
+  const bool ok = solver::LoadOrBuildTables(options, threads, table, nullptr, &sources, error, capacity);
+  *source = sources.pairs;
+  return ok;
+}
+
+inline bool LoadOrBuildPerimeter(const std::string& folder, int depth, int threads, solver::Perimeter* perimeter,
+                                 solver::TableSource* source, const solver::Notices* notices, char* error,
+                                 int capacity) {
+  solver::SolveOptions options;
+  options.cacheFolder = folder.c_str();
+  options.perimeterDepth = depth;
+  options.notices = notices;
+  solver::TableSources sources;
+  const bool ok = solver::LoadOrBuildTables(options, threads, nullptr, perimeter, &sources, error, capacity);
+  *source = sources.perimeter;
+  return ok;
+}
+
 inline const solver::PairTable& TestPairTable() {
   static solver::PairTable table;
   if (!table.Ready()) {
     solver::TableSource source;
     char error[300] = "";
-    EXPECT_TRUE(solver::LoadOrBuildPairTable(TestCacheFolder(), 2, &table, &source, nullptr, error, sizeof error))
-        << error;
+    EXPECT_TRUE(LoadOrBuildPairTable(TestCacheFolder(), 2, &table, &source, nullptr, error, sizeof error)) << error;
   }
   return table;
 }
