@@ -243,7 +243,7 @@ int Main(int argc, char** argv) {
   // A start that hands over to the running device leaves its log alone.
   if (!second) {
     if (options.continueSession && replayClock[0]) session::ContinueFileLog(storageFolder, replayClock);
-    else session::StartFileLog(storageFolder);
+    else session::StartFileLog(storageFolder, shared);
   }
   // A recording or a session log cut short (a full disk) fails a run that
   // would succeed.

@@ -33,6 +33,7 @@ char logPath[PATH_MAX];
 int logFile = -1;
 size_t logBytes;  // the whole lines in the log so far
 bool writeFailed;
+bool logKept = true;  // the folder outlives the run
 const char* mapped;
 size_t mappedLength;
 Plan plan;
@@ -70,6 +71,7 @@ bool AppendToFile(const char* text, size_t length) {
       }
       close(logFile);
       logFile = -1;
+      if (!logKept) return false;
       writeFailed = true;
       char stopped[PATH_MAX + sizeof StoppedSuffix];
       StoppedPath(stopped, sizeof stopped);
@@ -224,8 +226,9 @@ bool SetAsideNotRegular(const char* kind) {
 
 }  // namespace
 
-void StartFileLog(const char* folder) {
+void StartFileLog(const char* folder, bool kept) {
   SetPath(folder);
+  logKept = kept;
   char stopped[PATH_MAX + sizeof StoppedSuffix];
   StoppedPath(stopped, sizeof stopped);
   unlink(stopped);
@@ -233,7 +236,7 @@ void StartFileLog(const char* folder) {
   logFile = OpenRegular(O_WRONLY | O_CREAT, &notRegular);
   if (logFile < 0 && notRegular) {
     if (!SetAsideNotRegular(notRegular)) {
-      writeFailed = true;
+      writeFailed = kept;
       return;
     }
     logFile = OpenRegular(O_WRONLY | O_CREAT | O_EXCL, &notRegular);
@@ -243,7 +246,7 @@ void StartFileLog(const char* folder) {
         notRegular ? "something else took its place" : std::strerror(errno));
     if (logFile >= 0) close(logFile);
     logFile = -1;
-    writeFailed = true;
+    writeFailed = kept;
     return;
   }
   logBytes = 0;
@@ -270,7 +273,7 @@ void ContinueFileLog(const char* folder, const char* clock) {
   }
   if (last != LastSession::Ready) {
     unsetenv(hostnames::replayClockVariable);
-    StartFileLog(folder);
+    StartFileLog(folder, true);
     return;
   }
   char stopped[PATH_MAX + sizeof StoppedSuffix];

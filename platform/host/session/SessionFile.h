@@ -11,8 +11,11 @@ namespace session {
 // Starts a new session's log in folder. What is there and is not a regular
 // file (a named pipe, a symbolic link) is never opened through: it is set
 // aside as session.log.set-aside with one line. When the file cannot be
-// made, says so in one line; the game goes on without a log.
-void StartFileLog(const char* folder);
+// made, says so in one line; the game goes on without a log. kept: the
+// folder outlives the run; a log in a folder removed at the run's end (a
+// headless run's own) says nothing when it cannot be written, since no
+// continue can use it.
+void StartFileLog(const char* folder, bool kept);
 
 enum class LastSession { None, Ready, SetAside };
 
