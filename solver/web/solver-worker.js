@@ -6,6 +6,14 @@
 // folder's copies are then dropped, so the tables lie in the module's
 // memory only.
 //
+// A stored table the library could not take back into its memory (a
+// damaged pattern table leaves its copy's memory behind, and the rebuild
+// beside it can run out of the module's 128 MB; a C++ exception that leaves
+// the module reaches here as a bare number) is dropped from the storage,
+// and the tables are built in a fresh module, as on a first visit. No
+// number or internal message of the module reaches the page: a failure is
+// said in words.
+//
 // Messages in: {type: 'prepare', depth}, {type: 'ask', id, question}.
 // Messages out: {type: 'progress', fraction, text}, {type: 'line', text},
 // {type: 'ready', ms, built: [names]}, {type: 'failed', why},
@@ -39,16 +47,46 @@ function stored(db, op, ...args) {
 
 function tableNames(depth) { return ['pair-table.bin', 'perimeter-' + depth + '.bin']; }
 
+// What the page is told when the module itself stopped (thrown, aborted):
+// never the module's own number or text.
+function stoppedWords(error) {
+  console.error('the solver stopped:', error);
+  return 'the solver ran out of memory in this browser';
+}
+
+function newModule() {
+  return KelvorSolver({
+    onTablesProgress: (fraction, text) => postMessage({type: 'progress', fraction, text}),
+    onTablesLine: (text) => postMessage({type: 'line', text}),
+    onAbort: (what) => console.error('the solver stopped: ' + what),
+  });
+}
+
+// Loads or builds the tables in module from the stored copies given
+// ({name: bytes}); the names the library wrote (built), or throws.
+function prepareIn(module, depth, copies) {
+  const FS = module.FS;
+  FS.mkdir(Folder);
+  const written = {};
+  for (const [name, data] of Object.entries(copies)) {
+    FS.writeFile(Folder + '/' + name, new Uint8Array(data));
+    written[name] = FS.stat(Folder + '/' + name).mtime.getTime();
+  }
+  const why = module.ccall('kelvor_solver_prepare', 'string', ['string', 'number'], [Folder, depth]);
+  if (why) throw {words: why.replace(/^!/, '')};
+  const built = {};
+  for (const name of tableNames(depth)) {
+    const path = Folder + '/' + name;
+    if (!FS.analyzePath(path).exists) continue;
+    if (written[name] === undefined || FS.stat(path).mtime.getTime() !== written[name]) built[name] = FS.readFile(path);
+    FS.unlink(path);
+  }
+  return built;
+}
+
 async function prepare(depth) {
   const start = performance.now();
   importScripts('kelvor-solver.js');
-  solver = await KelvorSolver({
-    onTablesProgress: (fraction, text) => postMessage({type: 'progress', fraction, text}),
-    onTablesLine: (text) => postMessage({type: 'line', text}),
-    onAbort: (what) => postMessage({type: 'failed', why: 'the solver stopped: ' + what}),
-  });
-  const FS = solver.FS;
-  FS.mkdir(Folder);
   let db = null;
   try {
     db = await openStorage();
@@ -56,50 +94,58 @@ async function prepare(depth) {
     postMessage({type: 'line', text: 'the solver\'s tables cannot be kept in this browser (' + e + ')'});
   }
   const names = tableNames(depth);
-  const written = {};
+  const copies = {};
   if (db) {
     // Tables of other depths or names are no longer used.
     for (const key of await stored(db, 'getAllKeys'))
       if (!names.includes(key)) await stored(db, 'delete', key);
     for (const name of names) {
       const data = await stored(db, 'get', name);
-      if (!data) continue;
-      FS.writeFile(Folder + '/' + name, new Uint8Array(data));
-      written[name] = FS.stat(Folder + '/' + name).mtime.getTime();
+      if (data instanceof ArrayBuffer) copies[name] = data;
+      else if (data !== undefined) await stored(db, 'delete', name);  // not a table file at all
     }
   }
-  const why = solver.ccall('kelvor_solver_prepare', 'string', ['string', 'number'], [Folder, depth]);
-  if (why) {
-    postMessage({type: 'failed', why: why.replace(/^!/, '')});
-    return;
-  }
-  const built = [];
-  for (const name of names) {
-    const path = Folder + '/' + name;
-    if (!FS.analyzePath(path).exists) continue;
-    const changed = written[name] === undefined || FS.stat(path).mtime.getTime() !== written[name];
-    if (changed) {
-      built.push(name);
-      if (db) {
-        try {
-          await stored(db, 'put', FS.readFile(path).buffer, name);
-        } catch (e) {
-          postMessage({type: 'line', text: 'the solver\'s table ' + name + ' could not be kept (' + e + ')'});
-        }
-      }
+  let built;
+  try {
+    solver = await newModule();
+    built = prepareIn(solver, depth, copies);
+  } catch (error) {
+    if (error && error.words) throw error;
+    if (!Object.keys(copies).length) throw {words: stoppedWords(error)};
+    // The stored copies are what it could not take: they go, and a fresh
+    // module builds every table as on a first visit.
+    console.error('the solver stopped on its stored tables; they are built again:', error);
+    if (db) for (const name of Object.keys(copies)) await stored(db, 'delete', name);
+    try {
+      solver = await newModule();
+      built = prepareIn(solver, depth, {});
+    } catch (again) {
+      throw {words: again && again.words ? again.words : stoppedWords(again)};
     }
-    FS.unlink(path);
   }
-  postMessage({type: 'ready', ms: performance.now() - start, built, heapBytes: solver.HEAP8.length});
+  for (const [name, bytes] of Object.entries(built)) {
+    if (!db) continue;
+    try {
+      await stored(db, 'put', bytes.buffer, name);
+    } catch (e) {
+      postMessage({type: 'line', text: 'the solver\'s table ' + name + ' could not be kept (' + e + ')'});
+    }
+  }
+  postMessage({type: 'ready', ms: performance.now() - start, built: Object.keys(built), heapBytes: solver.HEAP8.length});
 }
 
 onmessage = (event) => {
   const message = event.data;
   if (message.type === 'prepare') {
-    prepare(message.depth).catch((e) => postMessage({type: 'failed', why: String(e)}));
+    prepare(message.depth).catch((e) => postMessage({type: 'failed', why: e && e.words ? e.words : stoppedWords(e)}));
   } else if (message.type === 'ask') {
     const start = performance.now();
-    const text = solver.ccall('kelvor_solver_answer', 'string', ['string'], [message.question]);
+    let text;
+    try {
+      text = solver.ccall('kelvor_solver_answer', 'string', ['string'], [message.question]);
+    } catch (error) {
+      text = '!' + stoppedWords(error);
+    }
     postMessage({type: 'answer', id: message.id, text, ms: performance.now() - start, heapBytes: solver.HEAP8.length});
   }
 };
