@@ -31,6 +31,8 @@ struct LayerRun {
   std::function<void(int index, const std::string& line)> after;
   // At each idle call while an action waits (between Solve's drags).
   std::function<void()> pausing;
+  // After each input event an action pushed (pushed counts them from 1).
+  std::function<void(int pushed)> pushedEvent;
 };
 
 namespace detail {
@@ -41,10 +43,14 @@ inline int index = -1;
 inline std::string line;
 inline bool ending;
 inline unsigned long clockMs;
+inline int pushedEvents;
 
 inline void Idle(void*) {
   host::ActionStep step = host::PlayerActionsIdle(clockMs);
-  if (step.pushed) return;
+  if (step.pushed) {
+    if (run->pushedEvent) run->pushedEvent(++pushedEvents);
+    return;
+  }
   if (step.waitMs >= 0) {
     if (run->pausing) run->pausing();
     clockMs += static_cast<unsigned long>(step.waitMs);
@@ -81,6 +87,7 @@ inline void Idle(void*) {
 inline int RunWithLayer(LayerRun& session) {
   moves::InstallMoveLayer();
   detail::run = &session;
+  detail::pushedEvents = 0;
   int code = -1;
   std::string why;
   if (!testsupport::RunProgram(detail::Idle, &code, &why)) {
@@ -92,8 +99,8 @@ inline int RunWithLayer(LayerRun& session) {
 
 // The script line of a drag.
 inline std::string DragLine(int x1, int y1, int x2, int y2, int steps = 1) {
-  return "drag " + std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) + " " +
-         std::to_string(y2) + " " + std::to_string(steps);
+  return "drag " + std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) + " " + std::to_string(y2) +
+         " " + std::to_string(steps);
 }
 
 // The background is blue exactly when the program calls the drum solved,

@@ -29,8 +29,10 @@ struct ButtonRow {
   int command, style, caption, popup;
 };
 constexpr ButtonRow testButtons[] = {
-    {630, TBSTYLE_AUTOSIZE | TBSTYLE_DROPDOWN, 104, 0}, {620, TBSTYLE_AUTOSIZE, 105, -1},
-    {621, TBSTYLE_AUTOSIZE, 106, -1},                   {631, TBSTYLE_AUTOSIZE | TBSTYLE_DROPDOWN, 107, 3},
+    {630, TBSTYLE_AUTOSIZE | TBSTYLE_DROPDOWN, 104, 0},
+    {620, TBSTYLE_AUTOSIZE, 105, -1},
+    {621, TBSTYLE_AUTOSIZE, 106, -1},
+    {631, TBSTYLE_AUTOSIZE | TBSTYLE_DROPDOWN, 107, 3},
     {622, TBSTYLE_AUTOSIZE, 108, -1},
 };
 
@@ -159,9 +161,7 @@ TEST_F(MenuBar, APressSlidOntoAnotherButtonRunsNothing) {
   ASSERT_TRUE(CaptionShown(L"Info", &info));
   ASSERT_TRUE(CaptionShown(L"Zoom", &zoom));
   ASSERT_TRUE(CaptionShown(L"Open", &open));
-  const struct {
-    POINT from, to;
-  } slides[] = {{help, info}, {help, zoom}, {zoom, help}, {help, open}, {open, help}};
+  const struct { POINT from, to; } slides[] = {{help, info}, {help, zoom}, {zoom, help}, {help, open}, {open, help}};
   for (const auto& slide : slides) {
     Press(slide.from.x, slide.from.y);
     Move(slide.to.x, slide.to.y);
@@ -179,13 +179,64 @@ TEST_F(MenuBar, APressSlidOntoAnotherButtonRunsNothing) {
   EXPECT_EQ(CommandIds(), (std::vector<int>{620}));
 }
 
+// Dark columns of the bar's row y from x on: a pressed button's box.
+int DarkRun(int y, int* first) {
+  int n = 0;
+  *first = -1;
+  for (int x = 0; x < 212; ++x)
+    if (Pixel(x, y) == shell::DarkFace) {
+      if (*first < 0) *first = x;
+      ++n;
+    }
+  return n;
+}
+
+// A press is drawn on its button while the stylus stays on it, and drawn
+// let go as soon as the stylus leaves it, before the release.
+TEST_F(MenuBar, APressedButtonLeftByTheStylusIsDrawnUnpressedBeforeTheRelease) {
+  POINT help;
+  ASSERT_TRUE(CaptionShown(L"Help", &help));
+  int first = -1;
+  EXPECT_EQ(DarkRun(help.y, &first), 0);
+  Press(help.x, help.y);
+  EXPECT_GT(DarkRun(help.y, &first), 10) << "the press is not drawn";
+  Move(help.x, 200);
+  EXPECT_EQ(DarkRun(help.y, &first), 0) << "still drawn pressed with the stylus off the button";
+  Move(help.x, help.y);
+  EXPECT_GT(DarkRun(help.y, &first), 10) << "not drawn pressed again back on the button";
+  Move(help.x, 200);
+  Release(help.x, 200);
+  Pump();
+  EXPECT_TRUE(CommandIds().empty());
+}
+
+// A button's box runs from its first column to the next one's: a tap on
+// the first column of the second button is that button's, the column
+// before it the first button's.
+TEST_F(MenuBar, TheFirstColumnOfTheSecondButtonIsThatButtons) {
+  POINT help;
+  ASSERT_TRUE(CaptionShown(L"Help", &help));
+  Press(help.x, help.y);
+  int first = -1;
+  ASSERT_GT(DarkRun(help.y, &first), 10);
+  Move(help.x, 200);
+  Release(help.x, 200);
+  Pump();
+  ASSERT_GT(first, 0);
+  Tap(first, help.y);
+  EXPECT_EQ(CommandIds(), (std::vector<int>{620}));
+  EXPECT_FALSE(CaptionShown(L"First"));
+  Tap(first - 1, help.y);
+  EXPECT_TRUE(CaptionShown(L"First")) << "the column before is not the first button's";
+}
+
 TEST_F(MenuBar, ATapOnTheTopOrBottomRowOfAnItemPicksThatItem) {
   const struct {
     const wchar_t *button, *item;
     int index;  // of the item in its pop-up
     int id;
-  } items[] = {{L"Open", L"First", 0, 601}, {L"Open", L"Second", 2, 602}, {L"Stop", L"Yes", 0, 611},
-               {L"Stop", L"No", 1, 612}};
+  } items[] = {
+      {L"Open", L"First", 0, 601}, {L"Open", L"Second", 2, 602}, {L"Stop", L"Yes", 0, 611}, {L"Stop", L"No", 1, 612}};
   constexpr int ItemRows = 22;  // below the pop-up's one-pixel frame
   for (const auto& item : items) {
     for (int row : {0, ItemRows - 1}) {
@@ -215,10 +266,19 @@ TEST_F(MenuBar, ATapBesideThePopupClosesItAndReachesNothing) {
     std::function<POINT()> where;
   };
   const Case cases[] = {
-      {"on the owner", [] { return POINT{120, 150}; }},
-      {"on the taskbar", [] { return POINT{120, 10}; }},
+      {"on the owner",
+       [] {
+         return POINT{120, 150};
+       }},
+      {"on the taskbar",
+       [] {
+         return POINT{120, 10};
+       }},
       {"on another bar button", [&] { return caption(L"Help"); }},
-      {"on a greyed item", [&] { return POINT{caption(L"First").x, caption(L"First").y + 22}; }},
+      {"on a greyed item",
+       [&] {
+         return POINT{caption(L"First").x, caption(L"First").y + 22};
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -309,10 +369,14 @@ TEST_F(MenuBar, RefusesMissingOrMalformedRecords) {
     DWORD cbSize;
   };
   const Case cases[] = {
-      {"no such record", 29, SHMENUBARINFO_SIZE},  {"no buttons", 30, SHMENUBARINFO_SIZE},
-      {"too many buttons", 31, SHMENUBARINFO_SIZE}, {"cut short", 32, SHMENUBARINFO_SIZE},
-      {"pop-up names a plain item", 33, SHMENUBARINFO_SIZE}, {"menu missing", 34, SHMENUBARINFO_SIZE},
-      {"menu cut short", 35, SHMENUBARINFO_SIZE},   {"record of one word", 36, SHMENUBARINFO_SIZE},
+      {"no such record", 29, SHMENUBARINFO_SIZE},
+      {"no buttons", 30, SHMENUBARINFO_SIZE},
+      {"too many buttons", 31, SHMENUBARINFO_SIZE},
+      {"cut short", 32, SHMENUBARINFO_SIZE},
+      {"pop-up names a plain item", 33, SHMENUBARINFO_SIZE},
+      {"menu missing", 34, SHMENUBARINFO_SIZE},
+      {"menu cut short", 35, SHMENUBARINFO_SIZE},
+      {"record of one word", 36, SHMENUBARINFO_SIZE},
       {"wrong record size", RecordId, SHMENUBARINFO_SIZE - 4},
   };
   for (const Case& c : cases) {
