@@ -25,6 +25,7 @@ Append append;
 bool activity;
 
 bool replaying;
+bool repainted;  // the replay is over and every window has been painted anew
 Replay replay;
 Append (*replayDone)();
 
@@ -97,7 +98,11 @@ void ContinueLog(const char* text, const Plan& plan, Append (*done)()) {
   StartReplay(&replay, text, plan);
   replayDone = done;
   replaying = true;
+  repainted = false;
+  // Nobody sees the replay: the paints it makes run without their pixels,
+  // and the screen is composed once, at its end.
   device::HoldComposition(true);
+  device::HoldDrawing(true);
   append = nullptr;
   activity = false;
   Watch();
@@ -117,6 +122,8 @@ void CloseIdle() {
 }
 
 bool ReplayOver() { return PeekItem(replay).kind == ItemKind::Over; }
+
+int ReplayPercent() { return replay.end > 0 ? static_cast<int>(replay.at * 100 / replay.end) : 100; }
 
 bool ReplayTakeAction(host::PlayerAction* action) {
   Item next = PeekItem(replay);
@@ -138,7 +145,14 @@ bool ReplayHandRun() {
 
 void ReplayPassMark() { PassMark(); }
 
-void EndReplay() {
+bool EndReplay() {
+  if (!repainted) {
+    // Every window painted anew, at the replay's clock, before anything is
+    // shown.
+    repainted = true;
+    device::HoldDrawing(false);
+    return true;
+  }
   replaying = false;
   // The first frame: everything the replay changed, composed at once.
   device::HoldComposition(false);
@@ -146,6 +160,7 @@ void EndReplay() {
   // From here on the clock runs as it would have without the replay.
   unsetenv(hostnames::replayClockVariable);
   Follow(replayDone ? replayDone() : nullptr);
+  return false;
 }
 
 void NoteEnd(int code) {

@@ -40,6 +40,8 @@ bool Replaying();
 void CloseIdle();
 // The replay has reached the rest point.
 bool ReplayOver();
+// How far it is, in percent of the log up to the rest point.
+int ReplayPercent();
 // The log's next line is an action's word: taken, and the action in *action.
 bool ReplayTakeAction(host::PlayerAction* action);
 // Hands the device the log's next run of input events, as one run; false
@@ -48,8 +50,10 @@ bool ReplayHandRun();
 // Passes the next mark (the log and the replay part ways here: a mark with
 // nothing before it where the action layer pushed nothing).
 void ReplayPassMark();
-// The replay is over: the first frame is composed, the replay clock let go,
-// and the log goes on from the point replayed.
-void EndReplay();
+// The replay is over. The first call lets the windows' drawing go and has
+// every window painted anew (true: the host goes back to the device, which
+// paints); the next composes the first frame, lets the replay clock go and
+// has the log go on from the point replayed (false).
+bool EndReplay();
 
 }  // namespace session
