@@ -1,6 +1,7 @@
 // Contexts.cpp: memory and window contexts in a fixed table, the state they
 // carry (pen, brush, bitmap, font, mix mode, text colours) and where their
 // drawing lands.
+#include "platform/ColourMap.h"
 #include "platform/gdi/Objects.h"
 #include "platform/gdi/Raster.h"
 
@@ -80,13 +81,13 @@ bool Resolve(HDC hdc, Target* t) { return !drawingHeld && ResolvePixels(hdc, t);
 
 bool PenMix(HDC hdc, Mix* mix) {
   if (hdc->pen->empty) return false;
-  *mix = MixFor(hdc->rop, hdc->pen->colour);
+  *mix = MixFor(hdc->rop, device::ShownColour(hdc->pen->colour));
   return true;
 }
 
 bool BrushMix(HDC hdc, Mix* mix) {
   if (hdc->brush->empty) return false;
-  *mix = MixFor(hdc->rop, hdc->brush->colour);
+  *mix = MixFor(hdc->rop, device::ShownColour(hdc->brush->colour));
   return true;
 }
 

@@ -1,4 +1,5 @@
 // Rectangles.cpp: Rectangle, FillRect, single pixels and pen lines.
+#include "platform/ColourMap.h"
 #include "platform/gdi/Objects.h"
 #include "platform/gdi/Raster.h"
 
@@ -122,7 +123,7 @@ int FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
   if (!gdi::Resolve(hdc, &t)) return gdi::IsContext(hdc);
   if (brush->empty) return 1;
   gdi::MixBox(t, rect->left + t.origin.x, rect->top + t.origin.y, rect->right + t.origin.x,
-              rect->bottom + t.origin.y, gdi::CopyMix(brush->colour));
+              rect->bottom + t.origin.y, gdi::CopyMix(device::ShownColour(brush->colour)));
   return 1;
 }
 

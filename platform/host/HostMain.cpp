@@ -18,6 +18,7 @@
 #include "platform/host/OptionFiles.h"
 #include "platform/host/cli/Output.h"
 #include "platform/host/HostOptions.h"
+#include "platform/host/KeptPalette.h"
 #include "platform/host/desktop/DesktopHost.h"
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/host/names/HostNames.h"
@@ -193,6 +194,7 @@ int Main(int argc, char** argv) {
     PrintErrorLine(sameFile);
     return BadInput;
   }
+  if (!CheckPaletteOption(options)) return BadInput;
   CatchEndingSignals();
   if (const char* clock = std::getenv(hostnames::clockVariable)) {
     SYSTEMTIME time;
@@ -239,6 +241,8 @@ int Main(int argc, char** argv) {
     return CannotStart;
   }
   if (options.record && !StartRecording(options.record)) return BadInput;
+  // The running device keeps its own colours.
+  if (!second) ChoosePalette(options, storageFolder);
   // A start that hands over to the running device leaves its log alone.
   if (!second) {
     if (options.continueSession && replayClock[0]) session::ContinueFileLog(storageFolder, replayClock);

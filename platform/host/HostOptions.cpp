@@ -15,9 +15,9 @@ const char* UsageText() {
   const char* name = hostnames::programName;
   std::snprintf(text, sizeof text,
                 "usage: %s [--continue] [--scale N] [--script FILE] [--record FILE]\n"
-                "              [--device-root DIR]\n"
+                "              [--device-root DIR] [--palette NAME]\n"
                 "       %s --headless [--script FILE] [--screenshot OUT.png] [--record FILE]\n"
-                "              [--device-root DIR]\n"
+                "              [--device-root DIR] [--palette NAME]\n"
                 "       %s --headless --continue --device-root DIR [--script FILE]\n"
                 "              [--screenshot OUT.png]\n"
                 "       %s --help | --version\n"
@@ -28,6 +28,9 @@ const char* UsageText() {
                 "  --record FILE      write the device's input to FILE as a script, to replay\n"
                 "                     with --headless --script FILE (the clock it needs is at\n"
                 "                     its top)\n"
+                "  --palette NAME     the screen's colours: standard (the game's own) or\n"
+                "                     distinct (told apart with any colour vision and in\n"
+                "                     grey); kept in the device's folder for later runs\n"
                 "  --headless         run without a display\n"
                 "  --screenshot FILE  save the device screen as PNG when the script ends\n"
                 "  --device-root DIR  the device's storage folder (created if missing)\n"
@@ -75,6 +78,7 @@ ParseResult ParseOptions(int argc, char** argv, Options* options, char* error, i
       cli::TextOption("--screenshot", &options->screenshot),
       cli::TextOption("--device-root", &options->deviceRoot),
       cli::TextOption("--record", &options->record),
+      cli::TextOption("--palette", &options->palette),
       cli::NumberOption("--scale", 1, 16, &options->scale),
   };
   ParseResult read =

@@ -33,6 +33,7 @@ import tempfile
 import time
 import unittest
 
+import preferences_test
 from page_driver import (CLOCK, HEIGHT, SCRIPTS, WIDTH, Page, first_difference, headless_shots, headless_start,
                          measure_first_frame, parse_script, read_png, serve, start_browser,
                          write_png)
@@ -633,6 +634,10 @@ class UndoPageTest(PageTest):
         self.play("after", "redo\nredo\n")
         self.expect_same("reload-redone.png", self.page.canvas(), os.path.join(folder, "redone.png"))
         self.assertEqual(self.page.buttons()["Redo"], "Redo: nothing to make again")
+
+
+# The palette and the keys for moves, in a file of their own.
+PalettePageTest, = preferences_test.tests_for(PageTest)
 
 
 def main():

@@ -104,13 +104,14 @@ def drag_coordinate(start, end, i, steps):
     return start + int((end - start) * i / steps)
 
 
-def headless_shots(kelvor, script, folder):
+def headless_shots(kelvor, script, folder, options=()):
     """Runs the headless host (the native program kelvor) on script, with
-    its shots and the end screen, end.png, in folder."""
+    its shots and the end screen, end.png, in folder; options: more of the
+    host's options ("--palette", "distinct")."""
     root = os.path.join(folder, "root")
     os.makedirs(root, exist_ok=True)
     run = subprocess.run([kelvor, "--headless", "--script", script, "--device-root", root,
-                          "--screenshot", os.path.join(folder, "end.png")],
+                          "--screenshot", os.path.join(folder, "end.png"), *options],
                          cwd=folder, env=dict(os.environ, KELVOR_CLOCK=CLOCK), capture_output=True, text=True,
                          timeout=60)
     if run.returncode != 0:

@@ -18,6 +18,7 @@
 #include "platform/host/web/WebClock.h"
 #include "platform/host/web/WebMain.h"
 #include "platform/host/web/WebPage.h"
+#include "platform/host/web/WebPalette.h"
 #include "platform/host/web/WebSession.h"
 #include "platform/host/session/SessionLog.h"
 // The page posts input with its own copy of the kinds and modifier bits:
@@ -128,6 +129,7 @@ int Main() {
   // land here and last as long as the page.
   mkdir(StorageFolder, 0700);
   web::StartSession();
+  web::UsePagePalette();
   device::DeviceConfig config{};
   config.storageFolder = StorageFolder;
   config.helpFolder = "";

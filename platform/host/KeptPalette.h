@@ -1,0 +1,21 @@
+// KeptPalette.h: the palette a desktop or headless run shows, from its
+// --palette option or else the choice kept in the device's storage folder
+// (the file "palette", one name a line), and the option's choice kept there
+// for the next run.
+#pragma once
+
+#include "platform/host/HostOptions.h"
+
+namespace host {
+
+// Before anything starts: false, with the line said, when --palette names
+// no registered palette.
+bool CheckPaletteOption(const Options& options);
+
+// Sets the device's colours for a run on folder and keeps an explicit
+// choice. A kept file that names no palette, or a choice that cannot be
+// kept, is said in one line and the run goes on (with the default palette,
+// or the chosen one for this run alone).
+void ChoosePalette(const Options& options, const char* folder);
+
+}  // namespace host
