@@ -5,16 +5,23 @@
 // before (the drum is the one the history or the solution expects) and
 // after (the drum came out exactly as the move says, the drag is over).
 //
-// Undo and redo are logged as their words and push their drags as the
-// action's own input: replaying the word in the same state plays the same
-// drag. Hint and Solve push their drags as plain input, so a log replays
-// those very drags whatever answer a later solver would give.
+// Undo, redo, restart and a puzzle's set-up are logged as their words and
+// push their drags as the action's own input: replaying the word in the same
+// state plays the same drags. Hint and Solve push their drags as plain
+// input, so a log replays those very drags whatever answer a later solver
+// would give. Between actions the layer keeps the puzzle's progress
+// (Progress.h) and logs its time as a word of its own.
 #include "moves/MoveLayer.h"
 
+#include "moves/ActionRules.h"
 #include "moves/Answers.h"
+#include "moves/BetweenActions.h"
 #include "moves/DragChoice.h"
 #include "moves/MoveWatch.h"
 #include "moves/ProgramDrum.h"
+#include "moves/Progress.h"
+#include "moves/Statistics.h"
+#include "moves/puzzles/Puzzles.h"
 #include "platform/Window.h"
 #include "platform/host/actions/PlayerActions.h"
 #include "puzzle/PuzzleGame.h"
@@ -48,11 +55,17 @@ struct Action {
   Drag drag;
   int pushed;  // its input events pushed so far, of 3
   unsigned long dragStartMs;
-  unsigned long dueMs;      // Pausing: when the next drag begins
-  unsigned long askedMs;    // Answering: when the solver was asked
+  unsigned long dueMs;    // Pausing: when the next drag begins
+  unsigned long askedMs;  // Answering: when the solver was asked
   bool toldSlow;
+  bool logged;  // its word is in the log
+  long number;  // Puzzle: its number; Daily: its date
+  int left;     // PlayedWhole: drags still to play after this one
+  int played;   // PlayedWhole: drags played of sequence
 };
 Action action;
+// The moves of a restart or a puzzle's set-up, in the order played.
+solver::Move sequence[MaxHistoryMoves];
 
 // The solution at hand: moves[next ..) solve the drum `at`.
 struct Plan {
@@ -62,29 +75,6 @@ struct Plan {
   solver::Position at;
 };
 Plan plan;
-
-bool Undoing(PlayerAction kind) { return kind == PlayerAction::Undo || kind == PlayerAction::Redo; }
-
-// The game in front, nothing held: where a drag can reach the drum.
-bool GameAtRest(const char** why) {
-  if (!mainWindow || !IsWindow(mainWindow)) {
-    *why = "the game has ended";
-    return false;
-  }
-  if (HWND capture = GetCapture()) {
-    *why = capture == mainWindow ? "the stylus is down" : "a menu is open";
-    return false;
-  }
-  if (GetForegroundWindow() != mainWindow) {
-    *why = "a dialog is open";
-    return false;
-  }
-  if (dragMode != DragNone) {
-    *why = "a drag is under way";
-    return false;
-  }
-  return true;
-}
 
 // Whether kind can begin in the state the program and the history are in.
 bool CanBegin(PlayerAction kind, const char** why) {
@@ -104,6 +94,16 @@ bool CanBegin(PlayerAction kind, const char** why) {
       if (!solver::IsSolved(ProgramPosition())) return true;
       *why = "the drum is already solved";
       return false;
+    case PlayerAction::Restart:
+      if (MovesSinceStart(history) > 0) return true;
+      *why = "the drum is at the start of the puzzle";
+      return false;
+    case PlayerAction::Puzzle:
+    case PlayerAction::Daily:
+      if (SamePosition(ProgramPosition(), solver::StartPosition())) return true;
+      *why = "a numbered puzzle is set up from the drum the game starts with: start a new game for it";
+      return false;
+    case PlayerAction::Time: *why = "not an action of the player's"; return false;
   }
   return false;
 }
@@ -121,17 +121,6 @@ void Refuse(const char* why) {
   End();
 }
 
-const char* NoPressWhy(solver::Move move) {
-  switch (move) {
-    case solver::Move::Upper:
-    case solver::Move::UpperBack: return "no ball of the upper ring can be pressed in this view: turn the view";
-    case solver::Move::Lower:
-    case solver::Move::LowerBack: return "no ball of the lower ring can be pressed in this view: turn the view";
-    case solver::Move::Slide: return "no ball can be pressed in this view: turn the view";
-  }
-  return "no drag found";
-}
-
 // Chooses the drag for move and starts playing it; false (and the action
 // ended with the reason) when no drag can be chosen in this view.
 bool BeginDrag(solver::Move move, unsigned long nowMs) {
@@ -146,7 +135,10 @@ bool BeginDrag(solver::Move move, unsigned long nowMs) {
   action.pushed = 0;
   action.dragStartMs = nowMs;
   action.phase = Phase::Dragging;
-  if (Undoing(action.kind)) host::LogPlayerAction(action.kind);
+  if (LoggedAsWord(action.kind) && !action.logged) {
+    action.logged = true;
+    host::LogPlayerAction(action.kind, action.number);
+  }
   return true;
 }
 
@@ -188,10 +180,24 @@ void Begin(unsigned long nowMs) {
         Refuse("the drum is not the one the moves led to: the history starts again here");
         return;
       }
+      action.left = (action.kind == PlayerAction::Undo ? UndoStepMoves(history) : RedoStepMoves(history)) - 1;
       BeginDrag(action.kind == PlayerAction::Undo ? UndoMove(history) : RedoMove(history), nowMs);
       return;
+    case PlayerAction::Restart:
+    case PlayerAction::Puzzle:
+    case PlayerAction::Daily:
+      if (action.kind == PlayerAction::Restart && !SamePosition(ProgramPosition(), history.now)) {
+        StartHistory(&history, ProgramPosition());
+        Refuse("the drum is not the one the moves led to: the history starts again here");
+        return;
+      }
+      action.left = SequenceOf(action.kind, action.number, history, sequence) - 1;
+      BeginDrag(sequence[0], nowMs);
+      return;
+    case PlayerAction::Time: End(); return;
     case PlayerAction::Hint:
     case PlayerAction::Solve:
+      DropShortest();
       if (PlanFits()) {
         BeginDrag(plan.solution.moves[plan.next], nowMs);
         return;
@@ -255,14 +261,41 @@ void DragDone(unsigned long nowMs) {
   switch (action.kind) {
     case PlayerAction::Undo: MarkUndone(&history); break;
     case PlayerAction::Redo: MarkRedone(&history); break;
+    case PlayerAction::Restart: RecordMove(&history, action.move, MoveBy::Restart); break;
     case PlayerAction::Hint:
     case PlayerAction::Solve:
-      RecordMove(&history, action.move);
+      RecordMove(&history, action.move, action.kind == PlayerAction::Hint ? MoveBy::Hint : MoveBy::Solve);
+      NoteHelpMove(action.kind == PlayerAction::Solve);
       ++plan.next;
       plan.at = now;
       break;
+    case PlayerAction::Puzzle:
+    case PlayerAction::Daily:
+      if (action.left == 0) {
+        StartHistory(&history, now);
+        BeginNumberedPuzzle(action.kind == PlayerAction::Daily ? DailyNumber(action.number) : action.number,
+                            action.kind == PlayerAction::Daily ? action.number : 0);
+      }
+      break;
+    case PlayerAction::Time: break;
   }
   SeenAfterAction(now);
+  if (PlayedWhole(action.kind) && action.left > 0) {
+    // The next drag at once: the step is one, whatever input comes.
+    --action.left;
+    ++action.played;
+    const char* why = "";
+    if (!GameAtRest(&why)) {
+      StartHistory(&history, now);
+      Refuse(why);
+      return;
+    }
+    solver::Move next = sequence[action.played];
+    if (action.kind == PlayerAction::Undo) next = UndoMove(history);
+    if (action.kind == PlayerAction::Redo) next = RedoMove(history);
+    BeginDrag(next, nowMs);
+    return;
+  }
   if (action.kind != PlayerAction::Solve || action.stop || plan.next >= plan.solution.length) {
     End();
     return;
@@ -282,7 +315,7 @@ bool PushDragEvent() {
     case 1: event = {device::InputKind::StylusMove, d.x2, d.y2, 0, 0}; break;
     default: event = {device::InputKind::StylusUp, d.x2, d.y2, 0, 0}; break;
   }
-  bool pushed = Undoing(action.kind) ? host::PushActionInput(event) : device::PushInput(event);
+  bool pushed = LoggedAsWord(action.kind) ? host::PushActionInput(event) : device::PushInput(event);
   // One event an idle call: the ring always has room. Should it not, the
   // drag is offered again at the next call.
   if (pushed) ++action.pushed;
@@ -290,10 +323,7 @@ bool PushDragEvent() {
 }
 
 host::ActionStep Idle(unsigned long nowMs) {
-  if (!action.active) {
-    Look();
-    return {false, -1};
-  }
+  if (!action.active) return BetweenActions(nowMs);
   for (;;) {
     switch (action.phase) {
       case Phase::Start:
@@ -347,6 +377,11 @@ bool Available(PlayerAction kind, const char** why) {
 }
 
 bool Perform(PlayerAction kind, const char** why) {
+  if (kind == PlayerAction::Time) {
+    // A logged time read back: nothing to play.
+    SetTime(host::PlayerActionNumber());
+    return true;
+  }
   if (action.active) {
     // A hint or a solution under way stops, as for any other input.
     action.stop = true;
@@ -364,36 +399,27 @@ bool Perform(PlayerAction kind, const char** why) {
   action.active = true;
   action.kind = kind;
   action.phase = Phase::Start;
-  return true;
-}
-
-// Input that stops an action under way: the stylus and a key pressed. Not a
-// key let go or a lone Shift, Ctrl or Alt (the player lets go of the chord
-// that asked for the action), nor the window's focus coming or going.
-bool StopsAnAction(const device::InputEvent& event) {
-  switch (event.kind) {
-    case device::InputKind::StylusDown:
-    case device::InputKind::StylusMove:
-    case device::InputKind::StylusUp:
-    case device::InputKind::Close: return true;
-    case device::InputKind::KeyDown:
-      return event.key != VK_CONTROL && event.key != VK_SHIFT && event.key != VK_MENU;
-    case device::InputKind::KeyUp:
-    case device::InputKind::Activate:
-    case device::InputKind::Deactivate: return false;
-  }
+  action.number = host::PlayerActionNumber();
   return true;
 }
 
 void PlayerInput(const device::InputEvent& event) {
   WatchInput(event);
-  if (action.active && StopsAnAction(event)) action.stop = true;
+  if (event.kind == device::InputKind::Activate || event.kind == device::InputKind::Deactivate)
+    NoteActive(event.kind == device::InputKind::Activate);
+  if (action.active && StopsAnAction(event) && !PlayedWhole(action.kind)) action.stop = true;
 }
+
+void ReadStatus(host::PlayStatus* status, unsigned long nowMs) { ReadProgress(status, nowMs); }
 
 const host::PlayerActionLayer layer{Available, Perform, Idle, PlayerInput};
 
 }  // namespace
 
-void InstallMoveLayer() { host::SetPlayerActionLayer(&layer); }
+void InstallMoveLayer() {
+  host::SetPlayerActionLayer(&layer);
+  host::SetPlayStatusSource(ReadStatus);
+  host::SetStatisticsCommand(StatisticsCommand);
+}
 
 }  // namespace moves

@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "platform/host/HostCleanup.h"
+#include "platform/host/actions/PlayStatus.h"
+#include "platform/host/actions/PlayerActions.h"
 #include "platform/host/OptionFiles.h"
 #include "platform/host/cli/Output.h"
 #include "platform/host/HostOptions.h"
@@ -214,6 +216,8 @@ int Main(int argc, char** argv) {
     return CannotStart;
   }
   if (int status = ChooseStorageFolder(options)) return status;
+  if (options.statistics || options.resetStatistics)
+    return RunStatisticsCommand(storageFolder, options.resetStatistics);
   if (!FindHelpFolder()) return CannotStart;
   options.helpFolder = helpFolder;
   // The replay clock is this host's own: set for a continued session's
@@ -243,6 +247,9 @@ int Main(int argc, char** argv) {
   if (options.record && !StartRecording(options.record)) return BadInput;
   // The running device keeps its own colours.
   if (!second) ChoosePalette(options, storageFolder);
+  if (options.puzzle)
+    AskAtStart(options.puzzleDate ? PlayerAction::Daily : PlayerAction::Puzzle,
+               options.puzzleDate ? options.puzzleDate : options.puzzleNumber);
   // A start that hands over to the running device leaves its log alone.
   if (!second) {
     if (options.continueSession && replayClock[0]) session::ContinueFileLog(storageFolder, replayClock);

@@ -4,8 +4,11 @@
 #include "platform/host/HostOptions.h"
 
 #include <cstdio>
+#include <cstring>
+#include <ctime>
 #include <iterator>
 
+#include "platform/host/actions/PlayerActions.h"
 #include "platform/host/names/HostNames.h"
 
 namespace host {
@@ -18,11 +21,17 @@ const char* UsageText() {
                 "              [--device-root DIR] [--palette NAME]\n"
                 "       %s --headless [--script FILE] [--screenshot OUT.png] [--record FILE]\n"
                 "              [--device-root DIR] [--palette NAME]\n"
+                "       %s [--headless] --puzzle N|daily [any option above but --continue]\n"
                 "       %s --headless --continue --device-root DIR [--script FILE]\n"
                 "              [--screenshot OUT.png]\n"
+                "       %s --statistics | --reset-statistics [--device-root DIR]\n"
                 "       %s --help | --version\n"
                 "  --continue         go on with the last game: its session log is replayed to\n"
                 "                     the last moment nothing was held open, however it ended\n"
+                "  --puzzle N         open the numbered puzzle N (1..999999) from the start\n"
+                "  --puzzle daily     open today's daily puzzle (by the local date)\n"
+                "  --statistics       print the statistics kept in the data folder\n"
+                "  --reset-statistics print them, then clear them after asking\n"
                 "  --scale N          show the device screen N times enlarged (1..16)\n"
                 "  --script FILE      play the input commands of FILE\n"
                 "  --record FILE      write the device's input to FILE as a script, to replay\n"
@@ -43,7 +52,10 @@ const char* UsageText() {
                 "  Ctrl+H             hint: play the next move of the solution\n"
                 "  Ctrl+Enter         solve: play the whole solution, a move about every\n"
                 "                     0.3 s; any input stops it\n"
-                "  (a script's lines undo, redo, hint and solve do the same)\n"
+                "  (a script's lines undo, redo, hint and solve do the same; restart goes\n"
+                "  back to the puzzle's start, puzzle N opens puzzle N)\n"
+                "when the drum is solved one line says how: Solved puzzle N in M moves\n"
+                "(shortest S) in M:SS (on stderr; the window's title shows the moves and time)\n"
                 "environment:\n"
                 "  %s=HH:MM:SS.mmm  fix the device clock, so that shuffles repeat\n"
                 "files:\n"
@@ -56,7 +68,8 @@ const char* UsageText() {
                 "  window cannot start, or a screenshot or the output cannot be written,\n"
                 "  2 a bad option, script, environment value or --record file, 3 a tap\n"
                 "  \"CAPTION\" found no visible control, 4 the program ended before the script did\n",
-                name, name, name, name, hostnames::clockVariable, hostnames::dataFolder, hostnames::dataFolder);
+                name, name, name, name, name, name, hostnames::clockVariable, hostnames::dataFolder,
+                hostnames::dataFolder);
   return text;
 }
 
@@ -80,6 +93,9 @@ ParseResult ParseOptions(int argc, char** argv, Options* options, char* error, i
       cli::TextOption("--record", &options->record),
       cli::TextOption("--palette", &options->palette),
       cli::NumberOption("--scale", 1, 16, &options->scale),
+      cli::TextOption("--puzzle", &options->puzzle),
+      cli::FlagOption("--statistics", &options->statistics),
+      cli::FlagOption("--reset-statistics", &options->resetStatistics),
   };
   ParseResult read =
       cli::ReadOptions(name, table, static_cast<int>(std::size(table)), argc, argv, error, errorCapacity);
@@ -95,6 +111,30 @@ ParseResult ParseOptions(int argc, char** argv, Options* options, char* error, i
     return cli::Refuse(name, error, errorCapacity, "--continue in a --headless run needs --device-root");
   if (options->scale && options->headless)
     return cli::Refuse(name, error, errorCapacity, "--scale is not for --headless runs");
+  if ((options->statistics || options->resetStatistics) &&
+      (options->headless || options->continueSession || options->script || options->record || options->scale ||
+       options->puzzle || (options->statistics && options->resetStatistics)))
+    return cli::Refuse(name, error, errorCapacity,
+                       "--statistics and --reset-statistics are given alone (with --device-root at most)");
+  if (options->puzzle) {
+    if (options->continueSession)
+      return cli::Refuse(name, error, errorCapacity,
+                         "--puzzle and --continue cannot be combined (a puzzle starts a new game)");
+    if (std::strcmp(options->puzzle, "daily") == 0) {
+      std::time_t now = std::time(nullptr);
+      std::tm local{};
+      localtime_r(&now, &local);
+      options->puzzleDate = (local.tm_year + 1900) * 10000L + (local.tm_mon + 1) * 100L + local.tm_mday;
+      return ParseResult::Run;
+    }
+    long n = 0;
+    const char* c = options->puzzle;
+    for (; *c >= '0' && *c <= '9' && n <= MaxPuzzleNumber; ++c) n = n * 10 + (*c - '0');
+    if (*c || c == options->puzzle || n < MinPuzzleNumber || n > MaxPuzzleNumber)
+      return cli::Refuse(name, error, errorCapacity, "--puzzle: '%.40s' is not a puzzle number %ld..%ld or daily",
+                         options->puzzle, MinPuzzleNumber, MaxPuzzleNumber);
+    options->puzzleNumber = n;
+  }
   return ParseResult::Run;
 }
 

@@ -15,6 +15,12 @@ struct Options {
   long long scale = 0;               // --scale N (desktop); 0: largest that fits
   bool continueSession = false;      // --continue: replay the last session's log
   const char* palette = nullptr;     // --palette NAME: the screen's colours, kept
+
+  const char* puzzle = nullptr;      // --puzzle N|daily: checked, as the two below
+  long puzzleNumber = 0;             // N, or 0 for daily
+  long puzzleDate = 0;               // daily: today's local date, YYYYMMDD
+  bool statistics = false;           // --statistics: print them and end
+  bool resetStatistics = false;      // --reset-statistics: print, ask, clear
   // Not an option: the folder of the executable, where help pages are
   // installed; filled in by HostMain for the back ends.
   const char* helpFolder = nullptr;
@@ -23,7 +29,9 @@ struct Options {
 // A start given work of its own, which a second start on a folder that a
 // running device holds cannot hand over: a script to play, a picture to
 // save, a session to record. Every option that asks for output belongs here.
-inline bool GivenWork(const Options& options) { return options.script || options.screenshot || options.record; }
+inline bool GivenWork(const Options& options) {
+  return options.script || options.screenshot || options.record || options.puzzle;
+}
 
 using ParseResult = cli::Reading;
 

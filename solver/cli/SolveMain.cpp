@@ -1,7 +1,7 @@
 // SolveMain.cpp: kelvor-solve, the solver's command: reads the options, then
 // solves a --layout or the end of a --script replay, or runs a study.
-#include <cstdio>
 #include <unistd.h>
+#include <cstdio>
 
 #include "moves/MoveLayer.h"
 #include "platform/host/cli/Output.h"
@@ -10,6 +10,7 @@
 #include "solver/cli/Answer.h"
 #include "solver/cli/CommandLine.h"
 #include "solver/cli/Layout.h"
+#include "solver/cli/PuzzleOption.h"
 #include "solver/cli/Replay.h"
 #include "solver/cli/Status.h"
 #include "solver/cli/Study.h"
@@ -97,8 +98,15 @@ int main(int argc, char** argv) {
   moves::InstallMoveLayer();
   solvecli::CommandLine line;
   char error[512];
+  if (!solvecli::ReplacePuzzleOption(&argc, &argv, error, sizeof error)) {
+    host::PrintErrorLine(error);
+    return solvecli::BadInput;
+  }
   switch (solvecli::ParseCommandLine(argc, argv, &line, error, sizeof error)) {
-    case solvecli::ParseResult::Help: std::fputs(solvecli::UsageText(), stdout); return solvecli::Answered;
+    case solvecli::ParseResult::Help:
+      std::fputs(solvecli::UsageText(), stdout);
+      std::fputs(solvecli::PuzzleUsageText(), stdout);
+      return solvecli::Answered;
     case solvecli::ParseResult::Version: std::fputs(solvecli::VersionText(), stdout); return solvecli::Answered;
     case solvecli::ParseResult::Error: host::PrintErrorLine(error); return solvecli::BadInput;
     case solvecli::ParseResult::Run: break;

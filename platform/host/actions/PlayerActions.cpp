@@ -19,7 +19,22 @@ void (*observers[MaxObservers])(PlayerAction action);
 
 void (*actionReport)(PlayerAction action, const char* why);
 
-constexpr const char* Words[PlayerActionCount] = {"undo", "redo", "hint", "solve"};
+constexpr const char* Words[PlayerActionCount] = {"undo",    "redo",   "hint",  "solve",
+                                                  "restart", "puzzle", "daily", "time"};
+
+long actionNumber;
+bool startAsked;
+PlayerAction startAction;
+long startNumber;
+
+// A date YYYYMMDD of the years 2000..9999, its day within its month.
+bool IsDate(long d) {
+  const long year = d / 10000, month = d / 100 % 100, day = d % 100;
+  if (year < 2000 || year > 9999 || month < 1 || month > 12 || day < 1) return false;
+  static const int Days[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return day <= (month == 2 && !leap ? 28 : Days[month - 1]);
+}
 constexpr const char* NoLayer = "this program offers no moves to take back or solve";
 
 }  // namespace
@@ -29,13 +44,59 @@ const char* PlayerActionWord(PlayerAction action) {
   return index >= 0 && index < PlayerActionCount ? Words[index] : "";
 }
 
+bool PlayerActionTakesNumber(PlayerAction action) {
+  return action == PlayerAction::Puzzle || action == PlayerAction::Daily || action == PlayerAction::Time;
+}
+
+bool PlayerActionNumberFits(PlayerAction action, long number) {
+  switch (action) {
+    case PlayerAction::Puzzle: return number >= MinPuzzleNumber && number <= MaxPuzzleNumber;
+    case PlayerAction::Daily: return IsDate(number);
+    case PlayerAction::Time: return number >= 0 && number <= MaxActionTimeMs;
+    default: return false;
+  }
+}
+
 bool PlayerActionFromWord(const char* word, PlayerAction* action) {
-  for (int i = 0; i < PlayerActionCount; ++i)
-    if (std::strcmp(word, Words[i]) == 0) {
-      *action = static_cast<PlayerAction>(i);
+  for (int i = 0; i < PlayerActionCount; ++i) {
+    const size_t n = std::strlen(Words[i]);
+    if (std::strncmp(word, Words[i], n) != 0) continue;
+    const PlayerAction found = static_cast<PlayerAction>(i);
+    if (!PlayerActionTakesNumber(found)) {
+      if (word[n] != '\0') continue;
+      *action = found;
       return true;
     }
+    // One space, then digits alone, without a leading zero.
+    const char* digits = word + n + 1;
+    if (word[n] != ' ' || digits[0] < '0' || digits[0] > '9' || (digits[0] == '0' && digits[1])) return false;
+    long number = 0;
+    for (const char* d = digits; *d; ++d) {
+      if (*d < '0' || *d > '9' || d - digits >= 9) return false;
+      number = number * 10 + (*d - '0');
+    }
+    if (!PlayerActionNumberFits(found, number)) return false;
+    actionNumber = number;
+    *action = found;
+    return true;
+  }
   return false;
+}
+
+void SetPlayerActionNumber(long number) { actionNumber = number; }
+long PlayerActionNumber() { return actionNumber; }
+
+const char* PlayerActionLine(PlayerAction action) {
+  if (!PlayerActionTakesNumber(action)) return PlayerActionWord(action);
+  static char line[32];
+  std::snprintf(line, sizeof line, "%s %ld", PlayerActionWord(action), actionNumber);
+  return line;
+}
+
+void AskAtStart(PlayerAction action, long number) {
+  startAsked = true;
+  startAction = action;
+  startNumber = number;
 }
 
 void SetPlayerActionLayer(const PlayerActionLayer* registered) { layer = registered; }
@@ -52,7 +113,18 @@ bool PerformPlayerAction(PlayerAction action, const char** why) {
   return false;
 }
 
-ActionStep PlayerActionsIdle(unsigned long nowMs) { return layer ? layer->idle(nowMs) : ActionStep{false, -1}; }
+ActionStep PlayerActionsIdle(unsigned long nowMs) {
+  if (startAsked) {
+    startAsked = false;
+    actionNumber = startNumber;
+    const char* why = "";
+    if (!PerformPlayerAction(startAction, &why)) {
+      actionNumber = startNumber;
+      ReportPlayerAction(startAction, why);
+    }
+  }
+  return layer ? layer->idle(nowMs) : ActionStep{false, -1};
+}
 
 void PlayerInputPushed(const device::InputEvent& event) {
   if (layer) layer->playerInput(event);
@@ -63,12 +135,13 @@ void ReportPlayerAction(PlayerAction action, const char* why) {
     actionReport(action, why);
     return;
   }
-  std::fprintf(stderr, "%s: %s: %s\n", hostnames::programName, PlayerActionWord(action), why);
+  std::fprintf(stderr, "%s: %s: %s\n", hostnames::programName, PlayerActionLine(action), why);
 }
 
 void SetPlayerActionReport(void (*report)(PlayerAction action, const char* why)) { actionReport = report; }
 
-void LogPlayerAction(PlayerAction action) {
+void LogPlayerAction(PlayerAction action, long number) {
+  if (PlayerActionTakesNumber(action)) actionNumber = number;
   for (auto* observer : observers)
     if (observer) observer(action);
 }

@@ -10,14 +10,40 @@
 
 namespace host {
 
-enum class PlayerAction : unsigned char { Undo, Redo, Hint, Solve };
-constexpr int PlayerActionCount = 4;
+// Restart: back to the drum the current puzzle started from. Puzzle N: the
+// numbered puzzle N, set up from the game's starting drum; Daily D: the
+// puzzle of the date D (YYYYMMDD). Time T: no input, the current puzzle's
+// time so far in milliseconds, logged so that a replay goes on from it.
+enum class PlayerAction : unsigned char { Undo, Redo, Hint, Solve, Restart, Puzzle, Daily, Time };
+constexpr int PlayerActionCount = 8;
+
+// The numbers the numbered puzzles run over, and the largest Time.
+constexpr long MinPuzzleNumber = 1, MaxPuzzleNumber = 999999;
+constexpr long MaxActionTimeMs = 999999999;
 
 // The script's and the log's word for an action: "undo", "redo", "hint",
-// "solve".
+// "solve", "restart", "puzzle", "daily", "time".
 const char* PlayerActionWord(PlayerAction action);
-// False when word names no action.
+// Puzzle, Daily and Time carry a number ("puzzle 12345").
+bool PlayerActionTakesNumber(PlayerAction action);
+// Whether number is one that action can carry.
+bool PlayerActionNumberFits(PlayerAction action, long number);
+// False when word names no action, or a number is missing, left over or out
+// of range ("puzzle 12345" is one word here). Reading a word that carries a
+// number sets the action number (below).
 bool PlayerActionFromWord(const char* word, PlayerAction* action);
+
+// The number the next action that carries one takes: set by whoever asks
+// for it (a script line, a log's word, a host's option) before
+// PerformPlayerAction, and by LogPlayerAction for the observers.
+void SetPlayerActionNumber(long number);
+long PlayerActionNumber();
+// The word with its number when it carries one: "puzzle 12345", "undo".
+const char* PlayerActionLine(PlayerAction action);
+
+// An action to ask for at the first idle call, before any input (a host's
+// --puzzle option). Performed once; a refusal is reported as usual.
+void AskAtStart(PlayerAction action, long number);
 
 // What the layer did at an idle call.
 struct ActionStep {
@@ -70,7 +96,8 @@ void SetPlayerActionReport(void (*report)(PlayerAction action, const char* why))
 // the input they push. The layer calls LogPlayerAction when such an action
 // starts, and pushes that action's input with PushActionInput, which a log
 // does not write; input pushed with device::PushInput is logged as usual.
-void LogPlayerAction(PlayerAction action);
+// number: the action's number, for those that carry one.
+void LogPlayerAction(PlayerAction action, long number = 0);
 bool PushActionInput(const device::InputEvent& event);
 // True while PushActionInput hands an event to the device (so an input
 // observer can tell the action's input from the rest).

@@ -85,7 +85,7 @@ void Record(const device::InputEvent& event) {
 void RecordAction(PlayerAction action) {
   if (cut) return;
   char line[16];
-  int length = std::snprintf(line, sizeof line, "%s\n", PlayerActionWord(action));
+  int length = std::snprintf(line, sizeof line, "%s\n", PlayerActionLine(action));
   Keep(line, static_cast<size_t>(length));
 }
 

@@ -205,6 +205,22 @@ struct Parser {
     }
     char actionWord[16] = "";
     if (name.size() < sizeof actionWord) std::memcpy(actionWord, name.data(), name.size());
+    PlayerAction numbered = PlayerAction::Undo;
+    for (int a = 0; a < PlayerActionCount; ++a)
+      if (name == PlayerActionWord(static_cast<PlayerAction>(a))) numbered = static_cast<PlayerAction>(a);
+    if (PlayerActionTakesNumber(numbered)) {
+      if (!Arguments(w, 1, 1, "1 argument (a number)")) return false;
+      const long lo = numbered == PlayerAction::Puzzle ? MinPuzzleNumber : 0;
+      const long hi = numbered == PlayerAction::Puzzle  ? MaxPuzzleNumber
+                      : numbered == PlayerAction::Daily ? 99991231
+                                                        : MaxActionTimeMs;
+      if (!Number(w.word[1], "N", lo, hi, &c->number)) return false;
+      if (!PlayerActionNumberFits(numbered, c->number))
+        return Fail("%s: %d is not a date YYYYMMDD", Shown(name).c_str(), c->number);
+      c->kind = CommandKind::Action;
+      c->action = numbered;
+      return true;
+    }
     if (PlayerActionFromWord(actionWord, &c->action)) {
       if (!Arguments(w, 0, 0, "no arguments")) return false;
       c->kind = CommandKind::Action;

@@ -4,7 +4,8 @@
 //
 //   down X Y | move X Y | up X Y | tap X Y | drag X1 Y1 X2 Y2 [N]
 //   tap "CAPTION" | key CHORD | activate | deactivate | close | shot FILE
-//   undo | redo | hint | solve   (the player's actions, PlayerActions.h)
+//   undo | redo | hint | solve | restart | puzzle N | daily YYYYMMDD | time MS
+//                                (the player's actions, PlayerActions.h)
 //   # comment lines; blank lines skipped
 #pragma once
 
@@ -23,6 +24,7 @@ struct Command {
   unsigned modifiers;
   const char* text;  // caption (UTF-8) or shot file name, in the reader's text buffer
   PlayerAction action;
+  int number;        // the number of an action that carries one
 };
 
 // A script is read twice: once whole, to check every line before anything

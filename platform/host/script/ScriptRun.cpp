@@ -56,9 +56,10 @@ void FindCaptionOrExit(const Script& script, Command* c) {
 // True when the action started; otherwise says why on stderr.
 bool Perform(const Script& script, const Command& c) {
   const char* why = "";
+  if (PlayerActionTakesNumber(c.action)) SetPlayerActionNumber(c.number);
   if (PerformPlayerAction(c.action, &why)) return true;
   char message[1024];
-  std::snprintf(message, sizeof message, "%s:%d: %s: %s", script.fileName, c.line, PlayerActionWord(c.action), why);
+  std::snprintf(message, sizeof message, "%s:%d: %s: %s", script.fileName, c.line, PlayerActionLine(c.action), why);
   PrintMessage(message);
   return false;
 }

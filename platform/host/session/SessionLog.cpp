@@ -49,7 +49,7 @@ void Observe(const device::InputEvent& event) {
 
 void ObserveAction(host::PlayerAction action) {
   activity = true;
-  const char* word = host::PlayerActionWord(action);
+  const char* word = host::PlayerActionLine(action);
   Write(word, static_cast<int>(std::strlen(word)));
 }
 

@@ -38,8 +38,9 @@
   // and the program's exit code once it has ended.
   const status = {calls: 0, frames: 0, firstFrame: null, exitCode: null};
 
-  // The player's actions beside the device's input, in the module's order.
-  const Actions = ['Undo', 'Redo', 'Hint', 'Solve'];
+  // The player's actions beside the device's input, in the module's order
+  // (Puzzle and Daily take a number: puzzles.js asks for them).
+  const Actions = ['Undo', 'Redo', 'Hint', 'Solve', 'Restart', 'Puzzle', 'Daily'];
   let answerer = null;        // answers the module's questions (text in, text out)
   let question = null;        // {reply}: the question asked, null when none
   let actionReporter = null;  // shows why an action could not go on
@@ -283,8 +284,17 @@
     if (why) reportAction(Actions.indexOf(name), why);
   }
 
+  let started = false;
+
   function refreshActions() {
     actionsStale = false;
+    if (window.kelvorPuzzles && !ended) {
+      window.kelvorPuzzles.idle();
+      if (!started) {
+        started = true;
+        window.kelvorPuzzles.started();
+      }
+    }
     for (const name of Actions) {
       const button = document.getElementById('action-' + name.toLowerCase());
       if (!button) continue;
@@ -426,9 +436,10 @@
     },
     // Starts the player's action by name ('Undo', 'Redo', 'Hint',
     // 'Solve'): null when it started, else why not.
-    act: function (name) {
+    act: function (name, number) {
       const which = Actions.indexOf(name);
       if (which < 0 || ended || !Module._kelvor_page_action) return 'not available';
+      if (number !== undefined) Module._kelvor_page_action_number(number);
       const why = Module._kelvor_page_action(which);
       const result = why ? Module.UTF8ToString(why) : null;
       wakeNow(wake);
