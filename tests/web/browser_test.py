@@ -225,9 +225,7 @@ class BrowserTest(PageTest):
 
     def test_the_screen_is_whole_device_pixels_at_any_pixel_ratio(self):
         # (CSS width, height, pixel ratio) -> screen pixels per device pixel
-        # (the chrome's controls below the screen cost the 500 x 700 window a
-        # step; the 300 x 420 one shows the screen alone)
-        cases = [(600, 900, 1, 2), (500, 700, 1.5, 2), (1000, 400, 2, 2), (240, 320, 1, 1), (300, 420, 3, 3)]
+        cases = [(600, 900, 1, 2), (500, 700, 1.5, 3), (1000, 400, 2, 2), (240, 320, 1, 1), (300, 420, 3, 3)]
         for width, height, ratio, scale in cases:
             with self.subTest(width=width, height=height, ratio=ratio):
                 self.page.cdp("Emulation.setDeviceMetricsOverride", width=width, height=height,

@@ -22,7 +22,8 @@
   const changeWords = ['upper ring turned left', 'upper ring turned right', 'lower ring turned left',
                        'lower ring turned right', 'long columns slid up', 'long columns slid down',
                        'drum shuffled'];
-  // The balls' colours by the program's colour numbers, the spares last.
+  // The balls' colours by the program's colour numbers, the spares last: a
+  // palette that shows other colours puts its own names here.
   const a11y = {colourNames: ['red', 'orange', 'green', 'blue', 'yellow', 'black'], said: []};
   window.kelvorA11y = a11y;
 

@@ -2,8 +2,8 @@
 // below the screen or beside it, whichever leaves the screen larger (below
 // when both do as well, beside in a window wider than tall); a window where
 // the chrome would leave the screen less than one screen pixel per device
-// pixel, or less than two thirds of the size it has alone, shows the screen
-// alone. The screen is shown at whole screen pixels
+// pixel, or (with a mouse and keys) no more than two thirds of the size it
+// has alone, shows the screen alone. The screen is shown at whole screen pixels
 // per device pixel, centred on whole screen pixels: crisp at any pixel
 // ratio; a window smaller than the device screen shows it whole, smaller
 // and smoothed, so every part of it stays in reach. On a touch screen the
@@ -44,9 +44,10 @@
       const scale = scaleIn(across, down, ratio);
       if (fitsChrome && scale >= 1 && (!best || scale > best.scale)) best = {kind, across, down, scale};
     }
-    // The chrome is worth a smaller screen, down to two thirds of the size
-    // it has alone.
-    return best && best.scale * 3 >= bare.scale * 2 ? best : bare;
+    // With a mouse and keys the chrome is worth a smaller screen while it
+    // keeps more than two thirds of the size it has alone; on a touch
+    // screen, with no keys for the player's actions, whatever the size.
+    return best && (coarse.matches || best.scale * 3 > bare.scale * 2) ? best : bare;
   }
 
   function place() {
@@ -61,13 +62,9 @@
     const left = Math.max(0, Math.floor((across - Width * scale) / 2));
     // Below the screen the chrome follows it; on a touch screen both sit
     // at the bottom, elsewhere they are centred together.
-    let top = Math.max(0, Math.floor((down - Height * scale) / 2));
-    if (at.kind === 'below') {
-      top = coarse.matches ? Math.floor(down - Height * scale) : top;
-      chrome.style.bottom = (down - top - Height * scale) / ratio + 'px';
-    } else {
-      chrome.style.bottom = '';
-    }
+    const bottomed = at.kind === 'below' && coarse.matches;
+    const top = Math.max(0, Math.floor((down - Height * scale) / (bottomed ? 1 : 2)));
+    chrome.style.bottom = at.kind === 'below' ? (down - top - Height * scale) / ratio + 'px' : '';
     canvas.style.left = left / ratio + 'px';
     canvas.style.top = top / ratio + 'px';
     body.classList.add('placed');
