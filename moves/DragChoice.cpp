@@ -75,18 +75,17 @@ bool FindPress(int wantRing, int dx, int dy, Drag* drag) {
   return false;
 }
 
-// Seen upside down the drag gestures read both axes the other way round.
-bool UpsideDown() { return puzzleGame.viewPitch > 90 && puzzleGame.viewPitch < 270; }
-
 // Travel down the screen (positive y) that slides the columns down.
-int SlideDownTravel() { return UpsideDown() ? -Travel : Travel; }
+int SlideDownTravel() { return ViewUpsideDown() ? -Travel : Travel; }
 
 }  // namespace
+
+bool ViewUpsideDown() { return puzzleGame.viewPitch > 90 && puzzleGame.viewPitch < 270; }
 
 bool ChooseDrag(solver::Move move, Drag* drag) {
   // A drag to the left turns the ring once (A->B->...), to the right four
   // times; upside down the other way round.
-  int once = UpsideDown() ? Travel : -Travel;
+  int once = ViewUpsideDown() ? Travel : -Travel;
   switch (move) {
     case solver::Move::Upper: return FindPress(1, once, 0, drag);
     case solver::Move::UpperBack: return FindPress(1, -once, 0, drag);

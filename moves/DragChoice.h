@@ -14,6 +14,10 @@ struct Drag {
   int x1, y1, x2, y2;
 };
 
+// Whether the view shows the drum upside down: the drag gestures then read
+// both axes the other way round.
+bool ViewUpsideDown();
+
 // The first drag, front-most ball first, that makes move in the program's
 // current state and view. False when no ball it needs can be pressed (all
 // of that ring hidden or off the main window).

@@ -1,6 +1,7 @@
 // MoveWatch.cpp: compares the drum at each look with the last one.
 #include "moves/MoveWatch.h"
 
+#include "moves/MoveNews.h"
 #include "moves/ProgramDrum.h"
 
 namespace moves {
@@ -49,10 +50,12 @@ void Look() {
   solver::Move move;
   if (stroke && SamePosition(seen, history.now) && OneMoveApart(seen, now, &move)) RecordMove(&history, move);
   else StartHistory(&history, now);
+  NoteDrumChange(seen, now);
   seen = now;
 }
 
 void SeenAfterAction(const solver::Position& p) {
+  NoteDrumChange(seen, p);
   seen = p;
   strokeSinceLook = false;
 }

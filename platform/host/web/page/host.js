@@ -1,5 +1,5 @@
 // host.js: the page's half of the web host. It shows the device screen on
-// the canvas at a whole-number scale, turns pointer, key and focus events
+// the canvas (layout.js places it), turns pointer, key and focus events
 // into device input, takes the chrome's action buttons and keys (Undo, Redo,
 // Hint, Solve), wakes the module's sleeping message loop, and says so when
 // the program has ended. Loaded before the module (kelvor.js), which
@@ -46,6 +46,7 @@
   let actionReporter = null;  // shows why an action could not go on
   let actionKeyDown = 0;      // the virtual key of the action chord held: its release is taken too
   let actionsStale = false;   // the chrome's buttons wait to be brought up to date
+  const idleWatchers = [];    // called with the chrome's buttons, once the module is idle
 
   // Wakes the module's loop when resume is still the sleep it is in.
   function wakeNow(resume) {
@@ -72,37 +73,6 @@
       registerServiceWorker();
     }
     settle();
-  }
-
-  // Whole screen pixels per device pixel, centred on whole screen pixels:
-  // crisp at any device-pixel ratio. A window smaller than the device screen
-  // shows it whole, smaller and smoothed, so every part of it stays in reach.
-  // The page's chrome (#chrome: buttons, the solver's progress) takes a band
-  // above the screen when the window has room for it and the screen at one
-  // screen pixel per device pixel at least; a window without that room shows
-  // the screen alone.
-  const ChromeBand = 56;
-  function fit() {
-    const ratio = window.devicePixelRatio || 1;
-    const chrome = document.getElementById('chrome');
-    const band = chrome && window.innerHeight - ChromeBand >= Height / ratio ? ChromeBand : 0;
-    if (chrome) {
-      chrome.hidden = band === 0;
-      chrome.style.height = band + 'px';
-    }
-    const across = window.innerWidth * ratio, down = (window.innerHeight - band) * ratio;
-    const fits = Math.min(across / Width, down / Height);
-    const scale = fits >= 1 ? Math.floor(fits) : fits;
-    canvas.classList.toggle('reduced', scale < 1);
-    canvas.style.width = (Width * scale) / ratio + 'px';
-    canvas.style.height = (Height * scale) / ratio + 'px';
-    canvas.style.left = Math.max(0, Math.floor((across - Width * scale) / 2)) / ratio + 'px';
-    canvas.style.top = band + Math.max(0, Math.floor((down - Height * scale) / 2)) / ratio + 'px';
-  }
-
-  function watchRatio() {
-    const query = window.matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
-    query.addEventListener('change', function () { fit(); watchRatio(); }, {once: true});
   }
 
   // ---- Input ----
@@ -312,6 +282,7 @@
       button.disabled = why !== null;
       button.title = why === null ? button.dataset.keys : name + ': ' + why;
     }
+    for (const watch of idleWatchers) watch();
   }
 
   function actionsChanged() {
@@ -445,6 +416,9 @@
       wakeNow(wake);
       return result;
     },
+    // watch() is called each time the module has gone idle (and once it has
+    // ended), outside the module's own call: it may ask the module then.
+    watchIdle: function (watch) { idleWatchers.push(watch); },
     // answer(question, reply): the page's source of answers for the module.
     answerQuestions: function (answer) { answerer = answer; },
     // report(actionName, why): where actions that cannot go on say so.
@@ -481,7 +455,6 @@
   window.addEventListener('keyup', key);
   window.addEventListener('focus', focusChanged);
   window.addEventListener('blur', focusChanged);
-  window.addEventListener('resize', fit);
   document.addEventListener('visibilitychange', function () {
     if (document.hidden) drawFrame();
   });
@@ -498,6 +471,4 @@
   }
 
   document.getElementById('restart').addEventListener('click', startAgain);
-  fit();
-  watchRatio();
 })();

@@ -117,33 +117,8 @@
     sessionRefused: showNotice,
   });
 
-  // "New session" sits beside the device screen, in the widest margin the
-  // window leaves around it; a window with no room for it hides it.
+  // "New session" in the chrome.
   const button = document.getElementById('new-session');
-  const canvas = document.getElementById('screen');
-  function placeButton() {
-    button.hidden = false;
-    button.style.left = button.style.top = '0px';
-    const screen = canvas.getBoundingClientRect(), size = button.getBoundingClientRect();
-    const gap = 4, across = window.innerWidth, down = window.innerHeight;
-    const centreX = Math.max(gap, Math.min(across - size.width - gap, screen.left + (screen.width - size.width) / 2));
-    const spots = [
-      {room: down - screen.bottom, need: size.height, x: centreX, y: screen.bottom + gap},
-      {room: screen.top, need: size.height, x: centreX, y: screen.top - size.height - gap},
-      {room: across - screen.right, need: size.width, x: screen.right + gap, y: screen.bottom - size.height},
-      {room: screen.left, need: size.width, x: screen.left - size.width - gap, y: screen.bottom - size.height},
-    ];
-    const spot = spots.find(function (s) { return s.room >= s.need + 2 * gap; });
-    if (!spot) {
-      button.hidden = true;
-      return;
-    }
-    button.style.left = spot.x + 'px';
-    button.style.top = spot.y + 'px';
-  }
-  window.addEventListener('resize', placeButton);
-  placeButton();
-
   button.addEventListener('click', function () {
     writing = false;
     forget();

@@ -120,8 +120,11 @@ async function main() {
   // The solver's worker: its module and the page's and worker's scripts beside it.
   const solverFiles = options.solver ? [options.solver, options.solver.replace(/\.js$/, '.wasm'),
     ...['solver-worker.js', 'solver-page.js'].map((name) => path.join(options.solverScripts, name))] : [];
-  const pageScripts = ['host.js', 'puzzles.js', 'session.js', 'palette.js'].map((name) => path.join(options.page, name));
-  for (const source of [...pageScripts, options.module, wasm, ...solverFiles, ...options.help]) {
+  // The page's own scripts and style sheets, all but this builder and the
+  // service worker (made below).
+  const pageFiles = fs.readdirSync(options.page).filter((name) => /\.(js|css)$/.test(name) && name !== 'site.js' &&
+    name !== 'sw.js').sort().map((name) => path.join(options.page, name));
+  for (const source of [...pageFiles, options.module, wasm, ...solverFiles, ...options.help]) {
     const name = path.basename(source);
     fs.copyFileSync(source, path.join(out, name));
     files.push(name);
