@@ -3,8 +3,10 @@
 // device and the program.
 #include "moves/MoveLayer.h"
 #include "platform/host/HostMain.h"
+#include "platform/host/gtk/GtkHost.h"
 
 int main(int argc, char** argv) {
   moves::InstallMoveLayer();
+  host::SetDesktopHelpPage("DynKelvor.htm");
   return host::Main(argc, argv);
 }

@@ -19,6 +19,7 @@
 #include "platform/host/cli/Output.h"
 #include "platform/host/HostOptions.h"
 #include "platform/host/desktop/DesktopHost.h"
+#include "platform/host/gtk/GtkHost.h"
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/host/names/HostNames.h"
 #include "platform/host/peer/PeerSocket.h"
@@ -236,7 +237,7 @@ int Main(int argc, char** argv) {
   }
   // A recording cut short (a full disk) fails a run that would succeed.
   if (options.headless) return StatusAfterRecording(RunHeadless(options, storageFolder, played));
-  return StatusAfterRecording(RunDesktop(options, storageFolder, played));
+  return StatusAfterRecording(RunGtkDesktop(options, storageFolder, played));
 }
 
 }  // namespace host

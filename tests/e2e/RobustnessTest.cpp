@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,17 @@ std::string Entries(const std::string& folder) {
   std::sort(names.begin(), names.end());
   std::string all;
   for (const std::string& name : names) all += (all.empty() ? "" : " ") + name;
+  return all;
+}
+
+// The runtime folder's entries of the device (its socket): the desktop's
+// libraries keep folders of their own there (the session bus's, the
+// accessibility bus's, the settings' cache).
+std::string DeviceEntries(const std::string& folder) {
+  std::string all, name;
+  std::istringstream names(Entries(folder));
+  while (names >> name)
+    if (name.rfind(hostnames::socketPrefix, 0) == 0) all += (all.empty() ? "" : " ") + name;
   return all;
 }
 
@@ -486,10 +498,10 @@ TEST_F(DesktopRobustness, EndingSignalsTakeTheSocketAlong) {
                                {"DISPLAY=" + display, "XDG_RUNTIME_DIR=" + runtime, "KELVOR_CLOCK=12:00:00.000"},
                                Path("desktop.log"));
     ASSERT_FALSE(WindowOf(desktop.pid).empty()) << LogOf(desktop);
-    EXPECT_NE(Entries(runtime), "");
+    EXPECT_NE(DeviceEntries(runtime), "");
     int status = EndWith(desktop, signal);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << "wait status " << status;
-    EXPECT_EQ(Entries(runtime), "");
+    EXPECT_EQ(DeviceEntries(runtime), "");
     EXPECT_EQ(Entries(Path("device")), "rmlog.txt session.log");
   }
 }
@@ -514,7 +526,7 @@ TEST_F(DesktopRobustness, AWindowDestroyedFromOutsideEndsTheRunWithOneLine) {
     int status = EndWith(desktop, 0);  // signal 0: only waits
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "wait status " << status;
     EXPECT_EQ(LogOf(desktop), c.err);
-    EXPECT_EQ(Entries(runtime), "") << "the socket was left behind";
+    EXPECT_EQ(DeviceEntries(runtime), "") << "the socket was left behind";
     EXPECT_EQ(Entries(Path("device")), "rmlog.txt session.log");
   }
 }
