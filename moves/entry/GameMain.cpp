@@ -4,9 +4,11 @@
 #include "moves/MoveLayer.h"
 #include "palettes/Palettes.h"
 #include "platform/host/HostMain.h"
+#include "platform/host/gtk/GtkHost.h"
 
 int main(int argc, char** argv) {
   moves::InstallMoveLayer();
   palettes::InstallPalettes();
+  host::SetDesktopHelpPage("DynKelvor.htm");
   return host::Main(argc, argv);
 }

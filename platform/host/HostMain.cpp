@@ -22,6 +22,7 @@
 #include "platform/host/HostOptions.h"
 #include "platform/host/KeptPalette.h"
 #include "platform/host/desktop/DesktopHost.h"
+#include "platform/host/gtk/GtkHost.h"
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/host/names/HostNames.h"
 #include "platform/host/peer/FolderLock.h"
@@ -258,7 +259,7 @@ int Main(int argc, char** argv) {
   // A recording or a session log cut short (a full disk) fails a run that
   // would succeed.
   if (options.headless) return StatusAfterRecording(session::StatusAfterLog(RunHeadless(options, storageFolder, played)));
-  return StatusAfterRecording(session::StatusAfterLog(RunDesktop(options, storageFolder, played)));
+  return StatusAfterRecording(session::StatusAfterLog(RunGtkDesktop(options, storageFolder, played)));
 }
 
 }  // namespace host

@@ -84,7 +84,7 @@ class DesktopContinue : public e2e::XvfbTest {
         StartKelvor({"--scale", "2", "--device-root", device, "--record", Path("desktop.rec")}, "first.log");
     std::string window = WindowOf(first.pid);
     ASSERT_FALSE(window.empty()) << e2e::LogOf(first);
-    Geometry at = GeometryOf(window);
+    Geometry at = ScreenIn(GeometryOf(window));
     ASSERT_EQ(Tool("xdotool", {"windowfocus", "--sync", window}).exitStatus, 0);
     ASSERT_EQ(Tool("xdotool", XdotoolFor(input, at)).exitStatus, 0);
     // Every input taken and painted: the recording holds the Ctrl+A and
@@ -117,7 +117,7 @@ class DesktopContinue : public e2e::XvfbTest {
                    {"DISPLAY=" + display, std::string(hostnames::clockVariable) + "=08:00:00.000"}, Path("continued.log"));
     std::string again = WindowOf(continued.pid);
     ASSERT_FALSE(again.empty()) << e2e::LogOf(continued);
-    Geometry shown = GeometryOf(again);
+    Geometry shown = ScreenIn(GeometryOf(again));
     Image picture = Settled("continued.png");
     EXPECT_EQ(ScaledMismatches(picture, shown.x, shown.y, Picture("replayed.png")), 0)
         << "the continued window is not the screen before About";

@@ -141,9 +141,7 @@ TEST_F(DesktopSession, PlaysAgainHeadlessToTheSamePictures) {
                       {"DISPLAY=" + display, clockSetting}, Path("kelvor.log"));
   std::string window = WindowOf(kelvor.pid);
   ASSERT_FALSE(window.empty()) << "no window appeared; the program said:\n" << e2e::LogOf(kelvor);
-  at = GeometryOf(window);
-  ASSERT_EQ(at.width, 480);
-  ASSERT_EQ(at.height, 640);
+  at = ScreenIn(GeometryOf(window));
   ASSERT_EQ(Tool("xdotool", {"windowfocus", "--sync", window}).exitStatus, 0);
 
   // Each step's input, then the window's picture once it has settled, and

@@ -58,7 +58,8 @@ class DesktopHost : public e2e::XvfbTest {
     kelvor = &StartKelvor(args);
     window = WindowOf(kelvor->pid);
     ASSERT_FALSE(window.empty()) << "no window appeared; the program said:\n" << e2e::LogOf(*kelvor);
-    at = GeometryOf(window);
+    frame = GeometryOf(window);
+    at = ScreenIn(frame);
   }
 
   // Waits (up to five seconds) until the display shows device at scale 2 at
@@ -81,15 +82,19 @@ class DesktopHost : public e2e::XvfbTest {
 
   e2e::Background* kelvor = nullptr;
   std::string window;
-  Geometry at;
+  Geometry frame;  // the whole window
+  Geometry at;     // the device screen in it
 };
 
 TEST_F(DesktopHost, AtRestShowsTheDeviceScreenTwiceEnlargedAndUsesNoProcessor) {
   Image device = Headless("");
   ASSERT_EQ(device.width, 240);
   StartDesktop();
-  EXPECT_EQ(at.width, 480);
-  EXPECT_EQ(at.height, 640);
+  // The screen at scale 2 with the header bar above it, and no more.
+  EXPECT_GE(frame.width, 480);
+  EXPECT_LT(frame.width, 480 + 40);
+  EXPECT_GT(frame.height, 640 + 30);
+  EXPECT_LT(frame.height, 640 + 120);
   EXPECT_EQ(AwaitScreen(device), 0) << "device pixels not shown as 2x2 blocks of the headless screen";
   EXPECT_EQ(Tool("xdotool", {"getwindowname", window}).out, "Kelvor\n");
 
@@ -108,6 +113,12 @@ TEST_F(DesktopHost, StylusDragIsFollowedOffTheWindow) {
   // screen, where only the captured stylus still reports.
   Image device = Headless("down 30 150\nmove 10 150\nmove -6 150\nup -6 150\n");
   StartDesktop();
+  // Room on the display left of the window.
+  ASSERT_EQ(Tool("xdotool", {"windowmove", window, "100", "0"}).exitStatus, 0);
+  for (int i = 0; i < 50 && GeometryOf(window).x != 100; i++) usleep(100000);
+  frame = GeometryOf(window);
+  at = ScreenIn(frame);
+  ASSERT_GE(at.x, 12);
   Drag(at.x + 60, at.y + 300, at.x - 12, at.y + 300);
   EXPECT_EQ(AwaitScreen(device), 0) << "the desktop drag did not end where the scripted one does";
 }
@@ -115,14 +126,18 @@ TEST_F(DesktopHost, StylusDragIsFollowedOffTheWindow) {
 TEST_F(DesktopHost, ResizedWindowIsLetterboxedAndIgnoresPressesOnTheBorder) {
   Image device = Headless("");
   StartDesktop();
+  // The content area below the header bar, as the window opened.
+  const int side = at.x - frame.x, head = at.y - frame.y;
   ASSERT_EQ(Tool("xdotool", {"windowmove", window, "0", "0", "windowsize", window, "700", "700"}).exitStatus, 0);
-  at = GeometryOf(window);
-  ASSERT_EQ(at.width, 700);
-  // Scale 2 still fits best: 480 x 640, centred.
-  const int left = (700 - 480) / 2, top = (700 - 640) / 2;
+  frame = GeometryOf(window);
+  ASSERT_EQ(frame.width, 700);
+  const Geometry content{frame.x + side, frame.y + head, 700 - 2 * side, 700 - head - side};
+  at = Geometry{content.x, content.y, 480, 640};
+  // Scale 2 still fits best: 480 x 640, centred in the content area.
+  const int left = (content.width - 480) / 2, top = (content.height - 640) / 2;
   EXPECT_EQ(AwaitScreen(device, left, top), 0);
   Image shot = Screenshot("letterbox.png");
-  for (int x : {at.x + 1, at.x + left - 1, at.x + left + 480, at.x + 699})
+  for (int x : {at.x + 1, at.x + left - 1, at.x + left + 480, at.x + content.width - 1})
     EXPECT_EQ(shot.At(x, at.y + 350), (Rgb{0x20, 0x20, 0x20})) << "border at x " << x;
 
   // A press on the border moves nothing, even when dragged over the screen.

@@ -9,11 +9,11 @@
 #include <time.h>
 #include <unistd.h>
 
-#include <cstdio>
-#include <deque>
-#include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
 #include <set>
 #include <sstream>
 #include <string>
@@ -71,10 +71,8 @@ inline Background Spawn(const std::string& executable, const std::vector<std::st
   if (child == 0) {
     for (const std::string& change : env) {
       size_t equals = change.find('=');
-      if (equals == std::string::npos)
-        unsetenv(change.c_str());
-      else
-        setenv(change.substr(0, equals).c_str(), change.substr(equals + 1).c_str(), 1);
+      if (equals == std::string::npos) unsetenv(change.c_str());
+      else setenv(change.substr(0, equals).c_str(), change.substr(equals + 1).c_str(), 1);
     }
     int null = open("/dev/null", O_RDONLY);
     int log = open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -219,6 +217,14 @@ class XvfbTest : public HostTest {
       if (line.rfind("HEIGHT=", 0) == 0) g.height = value;
     }
     return g;
+  }
+
+  // Where the device screen sits at scale in a window just opened at that
+  // scale: at the foot of the window, under its header bar, inside the
+  // window's frame (as wide at the sides as at the foot).
+  static Geometry ScreenIn(const Geometry& window, int scale = 2) {
+    const int side = (window.width - 240 * scale) / 2;
+    return Geometry{window.x + side, window.y + window.height - side - 320 * scale, 240 * scale, 320 * scale};
   }
 
   // The whole display; kept if the case fails.

@@ -33,10 +33,12 @@ const char* const iconFiles[] = {
 // The files an installation holds below its prefix, and nothing else, for a
 // binary folder (bin, or games in the Debian package) and manual pages as
 // they are installed (".gz" when compressed).
-std::vector<std::string> InstalledFiles(const std::string& binary, const std::string& manSuffix) {
+std::vector<std::string> InstalledFiles(const std::string& binary, const std::string& manSuffix,
+                                        const std::string& library) {
   std::vector<std::string> files = {
       binary + "/kelvor",
       binary + "/kelvor-solve",
+      library + "/kelvor/kelvor-gtk-window.so",
       "share/applications/kelvor.desktop",
       "share/kelvor/DynKelvor.htm",
       "share/man/man6/kelvor-solve.6" + manSuffix,
@@ -209,7 +211,7 @@ TEST_F(Install, APrefixHoldsAProgramThatRunsFromAnywhereWithItsDesktopFiles) {
   installing.timeoutMs = 120000;
   RunResult install = RunProcess(KELVOR_CMAKE, installing);
   ASSERT_EQ(install.exitStatus, 0) << install.out << install.err;
-  EXPECT_EQ(FilesBelow(prefix), InstalledFiles("bin", ""));
+  EXPECT_EQ(FilesBelow(prefix), InstalledFiles("bin", "", "lib"));
 
   // Started from a folder of its own, the installed program shows the
   // installed help page, not one of the build tree.
@@ -297,7 +299,7 @@ TEST_F(Install, TheDebianSourcePackageBuildsAPackageThatLintianPasses) {
       RunProcess(Tool("dpkg-deb"), Spec({"--field", deb, "Package", "Version", "Section", "Recommends", "Homepage"}));
   EXPECT_EQ(fields.out, "Package: kelvor\nVersion: 1.3-1\nSection: games\nRecommends: xdg-utils\n");
   RunResult depends = RunProcess(Tool("dpkg-deb"), Spec({"--field", deb, "Depends"}));
-  for (const char* library : {"libc6 (", "libpng16-16 (", "libsdl2-2.0-0 ("})
+  for (const char* library : {"libc6 (", "libpng16-16 (", "libsdl2-2.0-0 (", "libgtk-4-1 (", "libadwaita-1-0 ("})
     EXPECT_NE(depends.out.find(library), std::string::npos) << library << " missing from " << depends.out;
   EXPECT_EQ(depends.out.find("fonts-"), std::string::npos) << "the device reads no font at run time: " << depends.out;
 
@@ -307,7 +309,11 @@ TEST_F(Install, TheDebianSourcePackageBuildsAPackageThatLintianPasses) {
   RunResult unpack = RunProcess(Tool("dpkg-deb"), Spec({"--extract", deb, root}));
   ASSERT_EQ(unpack.exitStatus, 0) << unpack.err;
   std::vector<std::string> expected;
-  for (const std::string& file : InstalledFiles("games", ".gz")) expected.push_back("usr/" + file);
+  // The window's module in the architecture's library folder.
+  RunResult multiarch = RunProcess(Tool("dpkg-architecture"), Spec({"-qDEB_HOST_MULTIARCH"}));
+  ASSERT_EQ(multiarch.exitStatus, 0) << multiarch.err;
+  const std::string libraries = "lib/" + multiarch.out.substr(0, multiarch.out.find('\n'));
+  for (const std::string& file : InstalledFiles("games", ".gz", libraries)) expected.push_back("usr/" + file);
   expected.push_back("usr/share/doc/kelvor/changelog.Debian.gz");
   expected.push_back("usr/share/doc/kelvor/copyright");
   expected.push_back("usr/share/lintian/overrides/kelvor");

@@ -69,7 +69,7 @@ TEST_F(DesktopHint, CtrlHPlaysOneMoveNearerAndCtrlEnterSolves) {
                       {"DISPLAY=" + display, Clock, Cache}, Path("kelvor.log"));
   std::string id = WindowOf(kelvor.pid);
   ASSERT_FALSE(id.empty()) << "no window appeared; the program said:\n" << e2e::LogOf(kelvor);
-  window = GeometryOf(id);
+  window = ScreenIn(GeometryOf(id));
   ASSERT_EQ(Tool("xdotool", {"windowfocus", "--sync", id}).exitStatus, 0);
 
   // At the start view: the upper ring one step, the lower ring one back,

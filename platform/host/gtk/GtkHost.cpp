@@ -1,0 +1,302 @@
+// GtkHost.cpp: the desktop host on the GTK 4 window module: shows the device
+// screen, turns the window's events into device input and the player's
+// actions, and sleeps in the desktop's main loop whenever the device is idle.
+// The idle step calls what every host supplies: take the waiting events,
+// present, wait, now.
+#include "platform/host/gtk/GtkHost.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/Device.h"
+#include "platform/Entry.h"
+#include "platform/Resource.h"
+#include "platform/Window.h"
+#include "platform/host/actions/PlayerActions.h"
+#include "platform/host/gtk/GtkModule.h"
+#include "platform/host/names/HostNames.h"
+#include "platform/host/peer/PeerSocket.h"
+#include "platform/host/script/ErrorLine.h"
+#include "platform/host/session/SessionLog.h"
+#include "platform/system/Text.h"
+
+namespace host {
+namespace {
+
+constexpr int IconSize = 32;
+
+struct Desktop {
+  const Options* options;
+  const gtkwindow::Calls* window;
+  Script* script;  // null, or the script still playing
+  bool open;
+  int stylusX, stylusY;  // the last stylus position handed to the device
+  bool foregroundDirty;
+  bool solving;  // the last action started was Solve, and it is under way
+};
+Desktop desktop;
+const char* helpPage = nullptr;
+char helpUri[2048];
+pid_t hostProcess;
+
+void Fail(const char* what, const char* detail) {
+  char line[2048];
+  if (detail && detail[0]) std::snprintf(line, sizeof line, "%s: %s (%s)", hostnames::programName, what, detail);
+  else std::snprintf(line, sizeof line, "%s: %s", hostnames::programName, what);
+  PrintErrorLine(line);
+}
+
+// An action's refusal or notice: a line on stderr, and a toast in the window
+// (only the host's own process has a window: the solver's worker says its
+// lines on stderr alone).
+void Say(PlayerAction action, const char* why) {
+  char line[512];
+  std::snprintf(line, sizeof line, "%s: %s: %s", hostnames::programName, PlayerActionWord(action), why);
+  PrintErrorLine(line);
+  if (getpid() != hostProcess || !desktop.open) return;
+  std::snprintf(line, sizeof line, "%s: %s", PlayerActionWord(action), why);
+  line[0] = static_cast<char>(line[0] - 'a' + 'A');
+  desktop.window->notice(line);
+}
+
+// ---- Window, title and icon ----
+
+void ApplyForeground() {
+  desktop.foregroundDirty = false;
+  static WCHAR title[256];
+  static char utf8[1024];
+  if (device::ForegroundTitle(title, 256) <= 0 || !sys::WideToUtf8(title, utf8, sizeof utf8) || !utf8[0])
+    std::snprintf(utf8, sizeof utf8, "%s", hostnames::programName);
+  desktop.window->setTitle(utf8);
+  static DWORD pixels[IconSize * IconSize];
+  static BYTE opaque[IconSize * IconSize];
+  if (!device::ForegroundIcon(IconSize, pixels, opaque)) return;
+  static std::uint32_t argb[IconSize * IconSize];
+  for (int i = 0; i < IconSize * IconSize; i++) {
+    DWORD p = pixels[i];
+    argb[i] = (opaque[i] ? 0xFF000000u : 0u) | (GetRValue(p) << 16) | (GetGValue(p) << 8) | GetBValue(p);
+  }
+  desktop.window->setIcon(argb, IconSize);
+}
+
+// The window is made at the device's first idle, so a device that ends
+// before it ever waits (a second start on a folder) shows no window.
+void OpenWindow() {
+  if (helpPage && desktop.options->helpFolder)
+    std::snprintf(helpUri, sizeof helpUri, "file://%s/%s", desktop.options->helpFolder, helpPage);
+  gtkwindow::OpenSettings settings{static_cast<int>(desktop.options->scale), hostnames::version, KELVOR_HOMEPAGE,
+                                   helpUri};
+  if (!desktop.window->openWindow(settings)) {
+    Fail("cannot open the desktop window", nullptr);
+    std::exit(1);
+  }
+  desktop.open = true;
+  ApplyForeground();
+}
+
+void Present() {
+  static std::uint32_t xrgb[DeviceScreenWidth * DeviceScreenHeight];
+  const DWORD* screen = device::Screen();
+  for (int i = 0; i < DeviceScreenWidth * DeviceScreenHeight; i++) {
+    DWORD p = screen[i];
+    xrgb[i] = (GetRValue(p) << 16) | (GetGValue(p) << 8) | GetBValue(p);
+  }
+  desktop.window->present(xrgb);
+}
+
+// What each button can do now, shown in the header bar.
+void ShowActions(const ActionStep& step) {
+  const bool underWay = step.pushed || step.waitMs >= 0;
+  if (!underWay) desktop.solving = false;
+  static gtkwindow::ActionState states[PlayerActionCount];
+  for (int i = 0; i < PlayerActionCount; i++) {
+    const char* why = "";
+    states[i].available = PlayerActionAvailable(static_cast<PlayerAction>(i), &why);
+    states[i].why = why;
+  }
+  desktop.window->showActions(states, PlayerActionCount, desktop.solving);
+}
+
+// ---- Input ----
+
+enum class Outcome { Nothing, Woke, Full };
+
+Outcome Push(device::InputKind kind, int x = 0, int y = 0, int key = 0, unsigned modifiers = 0) {
+  device::InputEvent input{kind, x, y, key, modifiers};
+  if (!device::PushInput(input)) return Outcome::Full;
+  PlayerInputPushed(input);
+  return Outcome::Woke;
+}
+
+void Act(PlayerAction action) {
+  const char* why = "";
+  if (PerformPlayerAction(action, &why)) {
+    desktop.solving = action == PlayerAction::Solve;
+    return;
+  }
+  Say(action, why);
+}
+
+// Moves within one device pixel are not moves on the device.
+Outcome Stylus(device::InputKind kind, int x, int y) {
+  if (kind == device::InputKind::StylusMove && x == desktop.stylusX && y == desktop.stylusY) return Outcome::Nothing;
+  Outcome outcome = Push(kind, x, y);
+  if (outcome == Outcome::Woke) {
+    desktop.stylusX = x;
+    desktop.stylusY = y;
+  }
+  return outcome;
+}
+
+// One window event as device input. Woke: the device has work (input pushed,
+// an action started or a peer request answered); Full: the ring is full and
+// the event must be offered again later.
+Outcome Handle(const gtkwindow::Event& event) {
+  using gtkwindow::EventKind;
+  const bool scripted = desktop.script != nullptr;
+  switch (event.kind) {
+    case EventKind::Peer: return AnswerPeerRequest() ? Outcome::Woke : Outcome::Nothing;
+    case EventKind::StylusDown:
+      return scripted ? Outcome::Nothing : Stylus(device::InputKind::StylusDown, event.x, event.y);
+    case EventKind::StylusMove:
+      return scripted ? Outcome::Nothing : Stylus(device::InputKind::StylusMove, event.x, event.y);
+    case EventKind::StylusUp:
+      return scripted ? Outcome::Nothing : Stylus(device::InputKind::StylusUp, event.x, event.y);
+    case EventKind::KeyDown:
+    case EventKind::KeyUp:
+      if (scripted) return Outcome::Nothing;
+      return Push(event.kind == EventKind::KeyDown ? device::InputKind::KeyDown : device::InputKind::KeyUp, 0, 0,
+                  event.key, event.modifiers);
+    case EventKind::Action:
+      if (scripted || event.action < 0 || event.action >= PlayerActionCount) return Outcome::Nothing;
+      Act(static_cast<PlayerAction>(event.action));
+      return Outcome::Woke;
+    case EventKind::Activate: return Push(device::InputKind::Activate);
+    case EventKind::Deactivate: return Push(device::InputKind::Deactivate);
+    case EventKind::Close: return Push(device::InputKind::Close);
+  }
+  return Outcome::Nothing;
+}
+
+// While recording, the device takes one input event per idle, as a headless
+// replay of the recording hands them over: several at once would let the
+// device merge stylus moves and skip the paints between them.
+bool OnePerIdle() { return desktop.options->record != nullptr; }
+
+// Hands over the waiting events, without waiting, until the ring is full;
+// stops after one that gives the device work when OnePerIdle. True when the
+// device has work.
+bool TakeEvents() {
+  bool woke = false;
+  for (const gtkwindow::Event* event; (event = desktop.window->peek());) {
+    Outcome outcome = Handle(*event);
+    if (outcome == Outcome::Full) break;
+    desktop.window->drop();
+    if (outcome == Outcome::Woke) {
+      woke = true;
+      if (OnePerIdle()) break;
+    }
+  }
+  return woke;
+}
+
+// ---- Device callbacks ----
+
+void Idle(void*) {
+  // A continued session is replayed before the window shows anything.
+  if (session::SessionIdle()) return;
+  if (!desktop.open) OpenWindow();
+  if (desktop.foregroundDirty) ApplyForeground();
+  Present();
+  // A player action under way plays its drag whole, before the desktop's
+  // own input; between drags it waits for the player at most waitMs.
+  ActionStep action = PlayerActionsIdle(desktop.window->now());
+  ShowActions(action);
+  if (action.pushed) return;
+  if (desktop.script) {
+    desktop.window->wait(0);
+    if (TakeEvents()) return;
+    if (RunScriptStep(desktop.script)) return;
+    // The script has ended; the window stays for the user.
+    desktop.script = nullptr;
+  }
+  if (TakeEvents()) return;
+  for (;;) {
+    const unsigned long start = desktop.window->now();
+    desktop.window->wait(action.waitMs);
+    if (TakeEvents()) break;
+    // The action's time comes with or without input: back to its idle call.
+    if (action.waitMs >= 0 && desktop.window->now() - start >= static_cast<unsigned long>(action.waitMs)) return;
+  }
+  if (!OnePerIdle()) {
+    desktop.window->wait(0);
+    TakeEvents();
+  }
+}
+
+void ForegroundChanged(void*) {
+  desktop.foregroundDirty = true;
+  if (desktop.open) ApplyForeground();
+}
+
+void Raise(void*) {
+  if (desktop.open) desktop.window->raise();
+}
+
+// Called on the peer listener's thread.
+void WakeForPeer(void*) { desktop.window->wake(); }
+
+const char* Variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value && value[0] ? value : nullptr;
+}
+
+}  // namespace
+
+void SetDesktopHelpPage(const char* fileName) { helpPage = fileName; }
+
+int RunGtkDesktop(const Options& options, const char* storageFolder, Script* script) {
+  if (!Variable("DISPLAY") && !Variable("WAYLAND_DISPLAY")) {
+    Fail("no display: set DISPLAY or use --headless", nullptr);
+    return 1;
+  }
+  char why[1024];
+  desktop = Desktop{};
+  desktop.window = LoadGtkWindow(why, sizeof why);
+  if (!desktop.window) {
+    Fail("cannot load the desktop window: install the Debian packages libgtk-4-1 and libadwaita-1-0, or use --headless",
+         why);
+    return 1;
+  }
+  if (!desktop.window->openDisplay(hostnames::programName, hostnames::dataFolder, why, sizeof why)) {
+    Fail(why, nullptr);
+    return 1;
+  }
+  desktop.options = &options;
+  desktop.script = script;
+  hostProcess = getpid();
+  SetPlayerActionReport(Say);
+  StartPeerListener(WakeForPeer, nullptr);
+
+  device::DeviceConfig config{
+      storageFolder, options.helpFolder, false, {Idle, ForegroundChanged, Raise, nullptr, false}, nullptr};
+  char error[256];
+  int code = 1;
+  if (device::Start(config, error, sizeof error)) {
+    static WCHAR commandLine[1] = {0};
+    code = WinMain(InstanceOf(moduleResources), nullptr, commandLine, SW_SHOW);
+    session::NoteEnd(code);
+    if (desktop.script && ReportUnplayed(*desktop.script)) code = NotPlayedStatus;
+  } else {
+    Fail("the device did not start", error);
+  }
+  ClosePeers();
+  desktop.window->close();
+  desktop.open = false;
+  SetPlayerActionReport(nullptr);
+  return code;
+}
+
+}  // namespace host
