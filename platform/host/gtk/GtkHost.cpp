@@ -4,6 +4,7 @@
 // The idle step calls what every host supplies: take the waiting events,
 // present, wait, now.
 #include "platform/host/gtk/GtkHost.h"
+#include "platform/host/loop/IdleStep.h"
 
 #include <unistd.h>
 
@@ -107,8 +108,7 @@ void Present() {
 }
 
 // What each button can do now, shown in the header bar.
-void ShowActions(const ActionStep& step) {
-  const bool underWay = step.pushed || step.waitMs >= 0;
+void ShowActions(bool underWay) {
   if (!underWay) desktop.solving = false;
   static gtkwindow::ActionState states[PlayerActionCount];
   for (int i = 0; i < PlayerActionCount; i++) {
@@ -124,10 +124,7 @@ void ShowActions(const ActionStep& step) {
 enum class Outcome { Nothing, Woke, Full };
 
 Outcome Push(device::InputKind kind, int x = 0, int y = 0, int key = 0, unsigned modifiers = 0) {
-  device::InputEvent input{kind, x, y, key, modifiers};
-  if (!device::PushInput(input)) return Outcome::Full;
-  PlayerInputPushed(input);
-  return Outcome::Woke;
+  return HandInput(device::InputEvent{kind, x, y, key, modifiers}) ? Outcome::Woke : Outcome::Full;
 }
 
 void Act(PlayerAction action) {
@@ -180,61 +177,59 @@ Outcome Handle(const gtkwindow::Event& event) {
   return Outcome::Nothing;
 }
 
-// While recording, the device takes one input event per idle, as a headless
-// replay of the recording hands them over: several at once would let the
-// device merge stylus moves and skip the paints between them.
-bool OnePerIdle() { return desktop.options->record != nullptr; }
-
-// Hands over the waiting events, without waiting, until the ring is full;
-// stops after one that gives the device work when OnePerIdle. True when the
-// device has work.
+// Hands over the waiting events, without waiting, until the device takes
+// no more at this idle (HandInput takes one an idle). True when the device
+// has work.
 bool TakeEvents() {
   bool woke = false;
   for (const gtkwindow::Event* event; (event = desktop.window->peek());) {
     Outcome outcome = Handle(*event);
     if (outcome == Outcome::Full) break;
     desktop.window->drop();
-    if (outcome == Outcome::Woke) {
-      woke = true;
-      if (OnePerIdle()) break;
-    }
+    if (outcome == Outcome::Woke) woke = true;
   }
   return woke;
 }
 
-// ---- Device callbacks ----
+// ---- The idle step's side ----
 
-void Idle(void*) {
-  // A continued session is replayed before the window shows anything.
-  if (session::SessionIdle()) return;
+void PresentWindow() {
   if (!desktop.open) OpenWindow();
   if (desktop.foregroundDirty) ApplyForeground();
   Present();
+}
+
+bool TakeInput(bool actionWaiting) {
   // A player action under way plays its drag whole, before the desktop's
-  // own input; between drags it waits for the player at most waitMs.
-  ActionStep action = PlayerActionsIdle(desktop.window->now());
-  ShowActions(action);
-  if (action.pushed) return;
+  // own input; between drags it waits for the player.
+  ShowActions(actionWaiting);
   if (desktop.script) {
     desktop.window->wait(0);
-    if (TakeEvents()) return;
-    if (RunScriptStep(desktop.script)) return;
+    if (TakeEvents()) return true;
+    if (RunScriptStep(desktop.script)) return true;
     // The script has ended; the window stays for the user.
     desktop.script = nullptr;
   }
-  if (TakeEvents()) return;
-  for (;;) {
-    const unsigned long start = desktop.window->now();
-    desktop.window->wait(action.waitMs);
-    if (TakeEvents()) break;
-    // The action's time comes with or without input: back to its idle call.
-    if (action.waitMs >= 0 && desktop.window->now() - start >= static_cast<unsigned long>(action.waitMs)) return;
-  }
-  if (!OnePerIdle()) {
-    desktop.window->wait(0);
-    TakeEvents();
-  }
+  return TakeEvents();
 }
+
+// The events that end the wait are handed over by the next TakeInput.
+bool Wait(int waitMs) {
+  const unsigned long start = desktop.window->now();
+  desktop.window->wait(waitMs);
+  if (desktop.window->peek()) return true;
+  // The action's time comes with or without input: back to its idle call.
+  return !(waitMs >= 0 && desktop.window->now() - start >= static_cast<unsigned long>(waitMs));
+}
+
+unsigned long NowMs() { return desktop.window->now(); }
+
+const LoopHost loop{TakeInput, PresentWindow, Wait, NowMs, nullptr};
+
+// ---- Device callbacks ----
+
+// A continued session is replayed before the window shows anything.
+void Idle(void*) { IdleStep(loop); }
 
 void ForegroundChanged(void*) {
   desktop.foregroundDirty = true;

@@ -42,7 +42,7 @@ TEST_F(DesktopKeyGuards, OnlyCtrlZTakesBackAndOnceHoweverLongItIsHeld) {
       StartKelvor({"--scale", "2", "--device-root", Path("device"), "--record", Path("desktop.rec")});
   std::string id = WindowOf(kelvor.pid);
   ASSERT_FALSE(id.empty()) << "no window appeared; the program said:\n" << e2e::LogOf(kelvor);
-  window = GeometryOf(id);
+  window = ScreenIn(GeometryOf(id));
   ASSERT_EQ(Tool("xdotool", {"windowfocus", "--sync", id}).exitStatus, 0);
 
   // The ball of the upper ring that faces the viewer, dragged left, twice:
