@@ -24,7 +24,7 @@
                        'drum shuffled'];
   // The balls' colours by the program's colour numbers, the spares last: a
   // palette that shows other colours puts its own names here.
-  const a11y = {colourNames: ['red', 'orange', 'green', 'blue', 'yellow', 'black'], said: []};
+  const a11y = {colourNames: ['red', 'orange', 'green', 'blue', 'yellow', 'black']};
   window.kelvorA11y = a11y;
 
   const region = document.getElementById('said');
@@ -42,7 +42,6 @@
     const line = document.createElement('p');
     line.textContent = text;
     region.replaceChildren(line);
-    a11y.said.push(text);
   }
 
   function colour(code) {
@@ -102,7 +101,8 @@
       event.stopImmediatePropagation();  // the browser moves the focus
     } else if ((event.key === 'Enter' || event.key === ' ') && plain && !event.shiftKey && isControl(event.target)) {
       event.stopImmediatePropagation();  // the focused control is pressed
-    } else if ((event.key === 'r' || event.key === 'R') && plain && !event.shiftKey) {
+    } else if ((event.key === 'r' || event.key === 'R') && plain && !event.shiftKey &&
+               !(event.target instanceof Element && event.target.matches('input, textarea, select'))) {
       event.stopImmediatePropagation();
       event.preventDefault();
       if (event.type === 'keydown' && !event.repeat) readDrum();

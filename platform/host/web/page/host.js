@@ -46,7 +46,7 @@
   let actionReporter = null;  // shows why an action could not go on
   let actionKeyDown = 0;      // the virtual key of the action chord held: its release is taken too
   let actionsStale = false;   // the chrome's buttons wait to be brought up to date
-  const idleWatchers = [];    // called with the chrome's buttons, once the module is idle
+  const idleWatchers = [];    // called after the buttons, each time the module is idle
 
   // Wakes the module's loop when resume is still the sleep it is in.
   function wakeNow(resume) {

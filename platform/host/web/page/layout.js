@@ -1,6 +1,6 @@
 // layout.js: places the device screen and the page's chrome. The chrome goes
-// below the screen or beside it, whichever leaves the screen larger (below
-// when both do as well, beside in a window wider than tall); a window where
+// below the screen or beside it, whichever leaves the screen larger (on a
+// tie beside it in a window wider than tall, else below); a window where
 // the chrome would leave the screen less than one screen pixel per device
 // pixel, or (with a mouse and keys) no more than two thirds of the size it
 // has alone, shows the screen alone. The screen is shown at whole screen pixels
