@@ -432,11 +432,12 @@ int RunDesktop(const Options& options, const char* storageFolder, Script* script
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   char why[1024];
+  CatchDisplayErrors(Variable("DISPLAY") != nullptr);
   if (!OpenDisplay(why, sizeof why)) {
     Fail(why, nullptr);
     return 1;
   }
-  CatchDisplayErrors();
+  CatchDisplayErrors(false);
   desktop = Desktop{};
   desktop.options = &options;
   desktop.script = script;
