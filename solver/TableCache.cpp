@@ -361,7 +361,7 @@ std::string MemoryLimitNote() {
 
 CacheFolder::CacheFolder(std::string path, const Notices* notices) : path_(std::move(path)) {
   if (path_.empty()) {
-    problem_ = "no cache folder (neither XDG_CACHE_HOME nor HOME is set)";
+    problem_ = "no cache folder: " + NoDefaultCacheFolderReason();
     return;
   }
   if (!MakeFolders(path_)) {
