@@ -41,7 +41,7 @@ bool MakeFolders(const std::string& folder) {
 
 CacheFolder::CacheFolder(std::string path, const Notices* notices) : path_(std::move(path)) {
   if (path_.empty()) {
-    problem_ = "no cache folder (neither XDG_CACHE_HOME nor HOME is set)";
+    problem_ = "no cache folder: " + NoDefaultCacheFolderReason();
     return;
   }
   if (!MakeFolders(path_)) {

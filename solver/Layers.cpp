@@ -64,8 +64,8 @@ Layer NextLayer(const Layer& previous, const Layer& current, int threads, Foldin
 
 }  // namespace
 
-void BreadthFirst(int maxDepth, std::uint64_t memoryBudget, int threads, Folding folding,
-                 const std::function<void(int depth, const Layer& layer)>& onLayer) {
+std::uint64_t BreadthFirst(int maxDepth, std::uint64_t memoryBudget, int threads, Folding folding,
+                           const std::function<void(int depth, const Layer& layer)>& onLayer) {
   if (threads < 1) threads = 1;
   // One solved position each way up; renaming the colours gives the rest.
   Layer previous, current;
@@ -83,13 +83,14 @@ void BreadthFirst(int maxDepth, std::uint64_t memoryBudget, int threads, Folding
     // The expansion holds about five numbers a position of the layer before
     // duplicates go, then the merged layer beside it.
     const std::uint64_t need = 8 * (previous.size() + current.size() * 9);
-    if (need > memoryBudget) break;
+    if (need > memoryBudget) return need;
     Layer next = NextLayer(previous, current, threads, folding);
     previous.swap(current);
     current.swap(next);
     ++depth;
     onLayer(depth, current);
   }
+  return 0;
 }
 
 }  // namespace solver

@@ -18,8 +18,9 @@ enum class Folding { Renamings, AllSymmetries };
 
 // Layer 0 is the solved set (two canonical positions: raised and lowered).
 // Goes on until layer maxDepth is done or the next layer would need more
-// than memoryBudget bytes; onLayer sees each finished layer.
-void BreadthFirst(int maxDepth, std::uint64_t memoryBudget, int threads, Folding folding,
-                 const std::function<void(int depth, const Layer& layer)>& onLayer);
+// than memoryBudget bytes; onLayer sees each finished layer. Returns the
+// bytes the next layer would have needed when the budget stopped it, else 0.
+std::uint64_t BreadthFirst(int maxDepth, std::uint64_t memoryBudget, int threads, Folding folding,
+                           const std::function<void(int depth, const Layer& layer)>& onLayer);
 
 }  // namespace solver

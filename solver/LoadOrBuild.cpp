@@ -45,15 +45,11 @@ void Progress(const Notices* n, const std::string& text, bool done) {
 // One line before a build: what, how long, where it is kept (or why it
 // cannot be, in which case nothing more is said about it).
 void Announce(const Notices* n, const CacheFolder& cache, bool pair, bool perimeter, int depth, int threads) {
-  const double scale = std::pow(LayerGrowth, depth - PerimeterDepth);
-  const double seconds =
-      ((pair ? PairSeconds : 0) + (perimeter ? PerimeterSeconds * scale : 0)) * 8 / (threads < 8 ? threads : 8);
-  const double megabytes = (pair ? PairMegabytes : 0) + (perimeter ? PerimeterMegabytes * scale : 0);
   std::string line = std::string("building the ") +
                      (pair && perimeter ? "search tables"
                       : pair            ? "pattern table"
                                         : "perimeter table") +
-                     " (" + About(seconds, megabytes) + ")";
+                     " (" + BuildEstimate(pair, perimeter, depth, threads) + ")";
   if (cache.Writable()) line += ", kept in " + cache.Path() + " for later runs";
   else
     line += "; " + std::string(pair && perimeter ? "they" : "it") + " cannot be kept (" + cache.Problem() +
@@ -69,6 +65,14 @@ void Loaded(const SolveOptions& o, const char* what, double seconds) {
 }
 
 }  // namespace
+
+std::string BuildEstimate(bool pair, bool perimeter, int depth, int threads) {
+  const double scale = std::pow(LayerGrowth, depth - PerimeterDepth);
+  const double seconds = ((pair ? PairSeconds : 0) + (perimeter ? PerimeterSeconds * scale : 0)) * 8 /
+                         (threads < 1 ? 1 : threads < 8 ? threads : 8);
+  const double megabytes = (pair ? PairMegabytes : 0) + (perimeter ? PerimeterMegabytes * scale : 0);
+  return About(seconds, megabytes);
+}
 
 bool LoadOrBuildTables(const SolveOptions& o, int threads, PairTable* pairs, Perimeter* perimeter,
                        TableSources* sources, char* error, int capacity) {

@@ -3,6 +3,8 @@
 // process shares, loaded or built on first use.
 #pragma once
 
+#include <string>
+
 #include "solver/PairTable.h"
 #include "solver/Perimeter.h"
 #include "solver/Solver.h"
@@ -31,5 +33,12 @@ inline int LowerBound(const Tables& t, const Code& c) {
 // options' cache folder (a depth other than PerimeterDepth when the options
 // ask for one). Null with a reason in error when they cannot be had.
 const Tables* SharedTables(const SolveOptions& o, char* error, int capacity);
+
+// The one estimate of a table build, as every place that gives it says it
+// ("about 15 s and 610 MB"): the time on threads threads (at most eight
+// count) and the size, of the pattern table and/or the perimeter of depth.
+// The line before a build gives it for the machine; the README and the
+// manual pages give it for the full tables on eight threads.
+std::string BuildEstimate(bool pair, bool perimeter, int depth, int threads);
 
 }  // namespace solver

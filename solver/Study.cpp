@@ -59,14 +59,27 @@ bool RunRandomStudy(int n, unsigned seed, const SolveOptions& o, std::FILE* out,
   return true;
 }
 
-bool RunDistanceCounts(int maxDepth, const SolveOptions& o, std::FILE* out, char* error, int capacity) {
+namespace {
+// A size in bytes as a count's message gives it: GB with a decimal, or MB below one GB.
+struct Size {
+  explicit Size(std::uint64_t bytes) {
+    if (bytes >= (1ull << 30)) std::snprintf(text, sizeof text, "%.1f GB", static_cast<double>(bytes) / (1ull << 30));
+    else std::snprintf(text, sizeof text, "%.1f MB", static_cast<double>(bytes) / (1ull << 20));
+  }
+  char text[32];
+};
+}  // namespace
+
+bool RunDistanceCounts(int maxDepth, const SolveOptions& o, std::FILE* out, char* error, int capacity,
+                       std::uint64_t budget) {
   std::fprintf(out, "# positions at each distance from solved, breadth-first\n");
   std::fprintf(out, "distance positions\n");
   const auto start = std::chrono::steady_clock::now();
   std::uint64_t total = 0;
   int done = -1;
+  std::uint64_t stoppedNeeding = 0;
   try {
-    BreadthFirst(maxDepth, DistanceCountBudget, BuildThreads(), Folding::Renamings, [&](int d, const Layer& l) {
+    stoppedNeeding = BreadthFirst(maxDepth, budget, BuildThreads(), Folding::Renamings, [&](int d, const Layer& l) {
       const std::uint64_t positions = l.size() * static_cast<std::uint64_t>(Renamings);
       total += positions;
       done = d;
@@ -83,6 +96,11 @@ bool RunDistanceCounts(int maxDepth, const SolveOptions& o, std::FILE* out, char
   }
   std::fprintf(out, "total %llu positions within %d moves, %.1f s\n", static_cast<unsigned long long>(total), done,
                SecondsSince(start));
+  if (stoppedNeeding)
+    return Fail(
+        error, capacity,
+        "--bfs %d: stopped after distance %d: distance %d would need about %s, more than the %s the count may use",
+        maxDepth, done, done + 1, Size(stoppedNeeding).text, Size(budget).text);
   return true;
 }
 

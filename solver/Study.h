@@ -26,10 +26,12 @@ Position RandomPosition(std::mt19937_64& random);
 // each distance to out. false + a one-line reason on failure.
 bool RunRandomStudy(int n, unsigned seed, const SolveOptions& o, std::FILE* out, char* error, int capacity);
 
-// Prints the number of positions at distance 0, 1, 2, ... from solved, up to
-// maxDepth or as deep as a memory budget of 8 GB allows.
-bool RunDistanceCounts(int maxDepth, const SolveOptions& o, std::FILE* out, char* error, int capacity);
-
 constexpr std::uint64_t DistanceCountBudget = 8ull << 30;
+
+// Prints the number of positions at distance 0, 1, 2, ... from solved, up to
+// maxDepth. When the next distance would need more than budget bytes, the
+// counts so far stand and it fails, saying how deep it went and why.
+bool RunDistanceCounts(int maxDepth, const SolveOptions& o, std::FILE* out, char* error, int capacity,
+                       std::uint64_t budget = DistanceCountBudget);
 
 }  // namespace solver

@@ -24,6 +24,9 @@ constexpr std::uint32_t TableFormatVersion = 3;
 // $XDG_CACHE_HOME/kelvor when that is an absolute path, else ~/.cache/kelvor;
 // empty when neither can be found.
 std::string DefaultCacheFolder();
+// Why DefaultCacheFolder is empty: each variable unset or not an absolute
+// path, named (CacheFolderReason.cpp).
+std::string NoDefaultCacheFolderReason();
 
 // Threads for a table build: the machine's, at most eight (each holds runs
 // of a layer, so more would cost memory as well as time).

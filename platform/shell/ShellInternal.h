@@ -73,6 +73,11 @@ HWND Taskbar();
 bool MakeTaskbar();
 // Repaint after the foreground, its title or its "ok" request changed.
 void RefreshTaskbar();
+// Repaints the taskbar when the device's time has moved to another minute
+// than its clock shows (the clock is drawn only with the taskbar, so a
+// host that waits long is woken each minute to let this run); true when
+// it did.
+bool RefreshStaleClock();
 // The window whose title and settings the bars show: the foreground window,
 // or the owner of a foreground push button.
 HWND EffectiveForeground();

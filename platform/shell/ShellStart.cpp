@@ -43,6 +43,7 @@ bool Start(char* error, int errorCapacity) {
   wm::ShellHooks hooks{};
   hooks.foregroundChanged = ForegroundChanged;
   hooks.holding = Holding;
+  hooks.beforeWait = RefreshStaleClock;
   wm::SetShellHooks(hooks);
   return true;
 }

@@ -1,6 +1,7 @@
 // Taskbar.cpp: the shell's taskbar across the top of the screen: the Start
-// emblem, the foreground window's title, the time of the last repaint, and an
-// "ok" button for a foreground dialog that asks for one.
+// emblem, the foreground window's title, the device's time (hours and
+// minutes, repainted when the minute changes), and an "ok" button for a
+// foreground dialog that asks for one.
 #include "platform/System.h"
 #include "platform/shell/ShellInternal.h"
 
@@ -13,6 +14,9 @@ constexpr WCHAR okCaption[] = L"ok";
 HWND taskbar;
 bool okTracking;
 bool okPressed;
+// The time the clock shows, once it has been painted.
+bool clockPainted;
+WORD shownHour, shownMinute;
 
 constexpr RECT emblemBox{2, 2, 24, 24};
 constexpr RECT okBox{DeviceScreenWidth - 32, 3, DeviceScreenWidth - 3, TaskbarHeight - 3};
@@ -46,6 +50,9 @@ void Paint(HWND hwnd) {
 
   SYSTEMTIME now;
   GetLocalTime(&now);
+  clockPainted = true;
+  shownHour = now.wHour;
+  shownMinute = now.wMinute;
   WCHAR clock[6] = {static_cast<WCHAR>(L'0' + now.wHour / 10 % 10), static_cast<WCHAR>(L'0' + now.wHour % 10), L':',
                     static_cast<WCHAR>(L'0' + now.wMinute / 10 % 10), static_cast<WCHAR>(L'0' + now.wMinute % 10), 0};
   int clockWidth = TextWidth(hdc, BarFont(), clock);
@@ -126,6 +133,19 @@ bool MakeTaskbar() {
 }
 
 void RefreshTaskbar() { InvalidateRect(taskbar, nullptr, TRUE); }
+
+bool RefreshStaleClock() {
+  if (!taskbar || !clockPainted || !IsWindowVisible(taskbar)) return false;
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  if (now.wHour == shownHour && now.wMinute == shownMinute) return false;
+  // Taken as shown now: the paint draws this minute, and a paint that does
+  // not come (the taskbar covered) asks for nothing more.
+  shownHour = now.wHour;
+  shownMinute = now.wMinute;
+  RefreshTaskbar();
+  return true;
+}
 
 HWND EffectiveForeground() {
   HWND fg = GetForegroundWindow();

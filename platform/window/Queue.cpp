@@ -159,6 +159,7 @@ BOOL GetMessageW(MSG* msg, HWND hwnd, UINT first, UINT last) {
     int got = Fetch(msg, hwnd, first, last, true);
     if (got == 1) return msg->message == WM_QUIT ? FALSE : TRUE;
     if (got < 0) return -1;
+    if (state.shell.beforeWait && state.shell.beforeWait()) continue;
     if (!state.host.composeOnRequest && !compositionHeld) ComposeScreen();
     // Without a host to wait for input nothing can arrive: end the loop.
     if (!state.host.idle) {

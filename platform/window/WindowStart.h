@@ -19,6 +19,10 @@ struct ShellHooks {
   // True while the shell holds something open over the foreground window
   // (a pop-up menu, a modal dialog).
   bool (*holding)();
+  // Called when the queue is empty, before the screen is composed for the
+  // host's wait: true when the shell has made something to paint (its
+  // clock, once the time it shows has passed), and the queue looks again.
+  bool (*beforeWait)();
 };
 void SetShellHooks(const ShellHooks& hooks);
 

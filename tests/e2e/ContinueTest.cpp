@@ -110,15 +110,19 @@ TEST_F(Continue, AContinuedSessionGoesOnInTheSameLog) {
 // before the continue, and redo makes again one undone before it.
 TEST_F(Continue, TheHistoryOfMovesComesBackWithTheGame) {
   ASSERT_EQ(Play(shuffle + moves, "first.script").exitStatus, 0);
+  // Once the replay is over the taskbar shows the time now: the continue's clock.
+  ASSERT_EQ(RunKelvor(Spec({"--headless", "--screenshot", Path("now.png")})).exitStatus, 0);
+  const Image now = Picture("now.png");
   RunResult undone = ContinueTo("undone.png", "undo\nundo\n");
   ASSERT_EQ(undone.exitStatus, 0) << undone.err;
   EXPECT_EQ(undone.err, "");
-  EXPECT_TRUE(Picture("undone.png") == Expected(shuffle, "shuffled.png")) << "undo all the way is the shuffled drum";
+  EXPECT_TRUE(Picture("undone.png") == WithTaskbarOf(Expected(shuffle, "shuffled.png"), now))
+      << "undo all the way is the shuffled drum";
 
   RunResult redone = ContinueTo("redone.png", "redo\n");
   ASSERT_EQ(redone.exitStatus, 0) << redone.err;
   EXPECT_EQ(redone.err, "");
-  EXPECT_TRUE(Picture("redone.png") == Expected(shuffle + "drag 120 123 160 123\n", "one.png"));
+  EXPECT_TRUE(Picture("redone.png") == WithTaskbarOf(Expected(shuffle + "drag 120 123 160 123\n", "one.png"), now));
 }
 
 TEST_F(Continue, ALogThatCannotBeContinuedIsSetAsideAndANewGameStarts) {

@@ -110,6 +110,11 @@ class DesktopContinue : public e2e::XvfbTest {
     e2e::RunResult played = RunKelvor(e2e::Spec({"--headless", "--script", Script(replay, "replay.script")},
                                                 {std::string(hostnames::clockVariable) + "=" + clock}));
     ASSERT_EQ(played.exitStatus, 0) << played.err;
+    // Once the replay is over the taskbar shows the time now, the continue's clock.
+    e2e::RunResult now = RunKelvor(e2e::Spec({"--headless", "--screenshot", Path("now.png")},
+                                             {std::string(hostnames::clockVariable) + "=08:00:00.000"}));
+    ASSERT_EQ(now.exitStatus, 0) << now.err;
+    const Image expected = e2e::WithTaskbarOf(Picture("replayed.png"), Picture("now.png"));
 
     // Another clock for the continue: the shuffle must come from the log's.
     e2e::Background continued =
@@ -119,7 +124,7 @@ class DesktopContinue : public e2e::XvfbTest {
     ASSERT_FALSE(again.empty()) << e2e::LogOf(continued);
     Geometry shown = ScreenIn(GeometryOf(again));
     Image picture = Settled("continued.png");
-    EXPECT_EQ(ScaledMismatches(picture, shown.x, shown.y, Picture("replayed.png")), 0)
+    EXPECT_EQ(ScaledMismatches(picture, shown.x, shown.y, expected), 0)
         << "the continued window is not the screen before About";
     EXPECT_EQ(e2e::LogOf(continued), "");
     e2e::Stop(continued);

@@ -4,11 +4,6 @@
 
 #include <png.h>
 
-#include <cerrno>
-#include <csignal>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
 #include <ftw.h>
 #include <poll.h>
@@ -16,6 +11,12 @@
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "platform/host/names/HostNames.h"
 
@@ -228,6 +229,13 @@ Image HostTest::Picture(const std::string& name) {
 static RunResult RunWithClock(const std::string& executable, RunSpec spec) {
   spec.env.insert(spec.env.begin(), std::string(hostnames::clockVariable) + "=12:00:00.000");
   return RunProcess(executable, spec);
+}
+
+Image WithTaskbarOf(Image picture, const Image& other) {
+  if (picture.width != other.width || picture.height != other.height) return picture;
+  const size_t band = static_cast<size_t>(picture.width) * 26 * 3;
+  std::copy(other.rgb.begin(), other.rgb.begin() + band, picture.rgb.begin());
+  return picture;
 }
 
 RunResult HostTest::RunKelvor(RunSpec spec) {

@@ -60,6 +60,11 @@ struct Image {
   bool operator==(const Image&) const = default;
 };
 
+// picture with the device's taskbar band (its top 26 rows) taken from other,
+// of the same size: the screen a continued game shows once its replay is
+// over, whose taskbar clock is the time now and not the session's.
+Image WithTaskbarOf(Image picture, const Image& other);
+
 // Reads an 8-bit RGB (or RGBA/grey, converted) PNG; on failure false with a
 // reason in error.
 bool ReadPng(const std::string& path, Image* image, std::string* error);

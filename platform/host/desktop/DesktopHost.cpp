@@ -16,6 +16,7 @@
 #include "platform/host/actions/PlayerActions.h"
 #include "platform/host/desktop/DesktopLayout.h"
 #include "platform/host/desktop/DisplayErrors.h"
+#include "platform/host/desktop/MinuteTimer.h"
 #include "platform/host/desktop/SdlLibrary.h"
 #include "platform/host/loop/IdleStep.h"
 #include "platform/host/names/HostNames.h"
@@ -35,6 +36,7 @@ struct Desktop {
   Script* script;  // null, or the script still playing
   SDL_Window* window;
   Uint32 peerEvent;
+  Uint32 minuteEvent;  // the local time's next minute: the device's clock may change
   bool stylusDown;
   int stylusX, stylusY;  // the last stylus position handed to the device
   bool foregroundDirty;
@@ -251,6 +253,7 @@ Outcome Stylus(device::InputKind kind, int windowX, int windowY) {
 // at this idle and the event must be offered again at the next.
 Outcome Handle(const SDL_Event& event) {
   if (event.type == desktop.peerEvent) return AnswerPeerRequest() ? Outcome::Woke : Outcome::Nothing;
+  if (event.type == desktop.minuteEvent) return Outcome::Woke;
   bool scripted = desktop.script != nullptr;
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN: {
@@ -456,16 +459,19 @@ int RunDesktop(const Options& options, const char* storageFolder, Script* script
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   char why[1024];
+  CatchDisplayErrors(Variable("DISPLAY") != nullptr);
   if (!OpenDisplay(why, sizeof why)) {
     Fail(why, nullptr);
     return 1;
   }
-  CatchDisplayErrors();
+  CatchDisplayErrors(false);
   desktop = Desktop{};
   desktop.options = &options;
   desktop.script = script;
   desktop.peerEvent = SDL_RegisterEvents(1);
   if (desktop.peerEvent != static_cast<Uint32>(-1)) StartPeerListener(WakeForPeer, nullptr);
+  desktop.minuteEvent = SDL_RegisterEvents(1);
+  if (desktop.minuteEvent != static_cast<Uint32>(-1)) StartMinuteTimer(desktop.minuteEvent);
 
   device::DeviceConfig config{storageFolder, options.helpFolder, false, {Idle, ForegroundChanged, Raise, nullptr, false}, nullptr};
   char error[256];

@@ -4,9 +4,12 @@
 #pragma once
 
 namespace host {
-// Called once SDL has opened the display: takes over Xlib's error handlers
-// when SDL talks to an X server (does nothing otherwise).
-void CatchDisplayErrors();
+// Takes over Xlib's error handlers. Called before SDL opens the display
+// (loadX11 set when an X display is named: loads Xlib for it), so that the
+// handlers SDL saves at its start and puts back at its end are these; and
+// again once SDL has opened it (loadX11 clear: nothing to do unless SDL
+// talks to an X server), so that these, not SDL's, are in charge meanwhile.
+void CatchDisplayErrors(bool loadX11);
 
 // Called once the program has ended, before the window is taken down: from
 // then on an error the display reports (a request about the window made while

@@ -10,40 +10,42 @@
 #include <cstdio>
 
 // Each call: its result, name, parameters and the arguments passed on.
-#define SDL_CALLS(X)                                                                                       \
-  X(int, SDL_CaptureMouse, (SDL_bool enabled), (enabled))                                                  \
+#define SDL_CALLS(X)                                                                                               \
+  X(SDL_TimerID, SDL_AddTimer, (Uint32 interval, SDL_TimerCallback callback, void* param),                         \
+    (interval, callback, param))                                                                                   \
+  X(int, SDL_CaptureMouse, (SDL_bool enabled), (enabled))                                                          \
   X(SDL_Surface*, SDL_CreateRGBSurfaceWithFormat, (Uint32 flags, int width, int height, int depth, Uint32 format), \
-    (flags, width, height, depth, format))                                                                 \
-  X(SDL_Surface*, SDL_CreateRGBSurfaceWithFormatFrom,                                                      \
-    (void* pixels, int width, int height, int depth, int pitch, Uint32 format),                            \
-    (pixels, width, height, depth, pitch, format))                                                         \
-  X(SDL_Window*, SDL_CreateWindow, (const char* title, int x, int y, int w, int h, Uint32 flags),          \
-    (title, x, y, w, h, flags))                                                                            \
-  X(void, SDL_DestroyWindow, (SDL_Window * window), (window))                                              \
-  X(void, SDL_FreeSurface, (SDL_Surface * surface), (surface))                                             \
-  X(int, SDL_GetDisplayUsableBounds, (int displayIndex, SDL_Rect* rect), (displayIndex, rect))             \
-  X(const char*, SDL_GetError, (void), ())                                                                 \
-  X(Uint32, SDL_GetTicks, (void), ())                                                                      \
-  X(Uint32, SDL_GetWindowFlags, (SDL_Window * window), (window))                                           \
-  X(void, SDL_GetWindowSize, (SDL_Window * window, int* w, int* h), (window, w, h))                        \
-  X(SDL_Surface*, SDL_GetWindowSurface, (SDL_Window * window), (window))                                   \
-  X(int, SDL_Init, (Uint32 flags), (flags))                                                                \
-  X(int, SDL_LockSurface, (SDL_Surface * surface), (surface))                                              \
-  X(int, SDL_PollEvent, (SDL_Event * event), (event))                                                      \
-  X(int, SDL_PushEvent, (SDL_Event * event), (event))                                                      \
-  X(void, SDL_Quit, (void), ())                                                                            \
-  X(void, SDL_RaiseWindow, (SDL_Window * window), (window))                                                \
-  X(Uint32, SDL_RegisterEvents, (int count), (count))                                                      \
-  X(void, SDL_RestoreWindow, (SDL_Window * window), (window))                                              \
-  X(SDL_bool, SDL_SetHint, (const char* name, const char* value), (name, value))                           \
-  X(void, SDL_SetWindowIcon, (SDL_Window * window, SDL_Surface* icon), (window, icon))                     \
-  X(void, SDL_SetWindowMinimumSize, (SDL_Window * window, int w, int h), (window, w, h))                   \
-  X(void, SDL_SetWindowTitle, (SDL_Window * window, const char* title), (window, title))                   \
-  X(void, SDL_UnlockSurface, (SDL_Surface * surface), (surface))                                           \
-  X(int, SDL_UpdateWindowSurface, (SDL_Window * window), (window))                                         \
-  X(int, SDL_UpperBlit, (SDL_Surface * src, const SDL_Rect* srcRect, SDL_Surface* dst, SDL_Rect* dstRect), \
-    (src, srcRect, dst, dstRect))                                                                          \
-  X(int, SDL_WaitEvent, (SDL_Event * event), (event))                                                      \
+    (flags, width, height, depth, format))                                                                         \
+  X(SDL_Surface*, SDL_CreateRGBSurfaceWithFormatFrom,                                                              \
+    (void* pixels, int width, int height, int depth, int pitch, Uint32 format),                                    \
+    (pixels, width, height, depth, pitch, format))                                                                 \
+  X(SDL_Window*, SDL_CreateWindow, (const char* title, int x, int y, int w, int h, Uint32 flags),                  \
+    (title, x, y, w, h, flags))                                                                                    \
+  X(void, SDL_DestroyWindow, (SDL_Window * window), (window))                                                      \
+  X(void, SDL_FreeSurface, (SDL_Surface * surface), (surface))                                                     \
+  X(int, SDL_GetDisplayUsableBounds, (int displayIndex, SDL_Rect* rect), (displayIndex, rect))                     \
+  X(const char*, SDL_GetError, (void), ())                                                                         \
+  X(Uint32, SDL_GetTicks, (void), ())                                                                              \
+  X(Uint32, SDL_GetWindowFlags, (SDL_Window * window), (window))                                                   \
+  X(void, SDL_GetWindowSize, (SDL_Window * window, int* w, int* h), (window, w, h))                                \
+  X(SDL_Surface*, SDL_GetWindowSurface, (SDL_Window * window), (window))                                           \
+  X(int, SDL_Init, (Uint32 flags), (flags))                                                                        \
+  X(int, SDL_LockSurface, (SDL_Surface * surface), (surface))                                                      \
+  X(int, SDL_PollEvent, (SDL_Event * event), (event))                                                              \
+  X(int, SDL_PushEvent, (SDL_Event * event), (event))                                                              \
+  X(void, SDL_Quit, (void), ())                                                                                    \
+  X(void, SDL_RaiseWindow, (SDL_Window * window), (window))                                                        \
+  X(Uint32, SDL_RegisterEvents, (int count), (count))                                                              \
+  X(void, SDL_RestoreWindow, (SDL_Window * window), (window))                                                      \
+  X(SDL_bool, SDL_SetHint, (const char* name, const char* value), (name, value))                                   \
+  X(void, SDL_SetWindowIcon, (SDL_Window * window, SDL_Surface * icon), (window, icon))                            \
+  X(void, SDL_SetWindowMinimumSize, (SDL_Window * window, int w, int h), (window, w, h))                           \
+  X(void, SDL_SetWindowTitle, (SDL_Window * window, const char* title), (window, title))                           \
+  X(void, SDL_UnlockSurface, (SDL_Surface * surface), (surface))                                                   \
+  X(int, SDL_UpdateWindowSurface, (SDL_Window * window), (window))                                                 \
+  X(int, SDL_UpperBlit, (SDL_Surface * src, const SDL_Rect* srcRect, SDL_Surface* dst, SDL_Rect* dstRect),         \
+    (src, srcRect, dst, dstRect))                                                                                  \
+  X(int, SDL_WaitEvent, (SDL_Event * event), (event))                                                              \
   X(int, SDL_WaitEventTimeout, (SDL_Event * event, int timeout), (event, timeout))
 
 namespace {

@@ -2,14 +2,15 @@
 // only opens plain page names from its own folder.
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/wait.h>
-#include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "platform/System.h"
 #include "platform/system/Storage.h"
@@ -87,37 +88,62 @@ TEST(HelpViewer, RefusesOtherProgramsAndPathsOutOfItsFolder) {
   EXPECT_EQ(sys::HelpRequestCount(), before);
 }
 
-// Without a desktop browser opener the request still returns at once and
-// leaves no process behind; that the viewer could not start is one line on
-// the device's error output.
-TEST(HelpViewer, AViewerThatCannotStartIsToldAndLeavesNothingBehind) {
-  std::string empty = MakeFolder();
+// The request returns at once and leaves no process behind, whatever the
+// desktop's opener does; when it cannot start, or gives up (a browser that
+// refuses to run), one line on the device's error output says that the page
+// could not be opened and where it is.
+TEST(HelpViewer, APageThatCannotBeOpenedIsToldWithWhereItIs) {
+  std::string bin = MakeFolder();
+  const std::string refusing = bin + "/refusing";
+  ASSERT_EQ(mkdir(refusing.c_str(), 0700), 0);
+  {
+    std::FILE* opener = std::fopen((refusing + "/xdg-open").c_str(), "w");
+    ASSERT_NE(opener, nullptr);
+    std::fputs("#!/bin/sh\nexit 4\n", opener);
+    std::fclose(opener);
+    ASSERT_EQ(chmod((refusing + "/xdg-open").c_str(), 0700), 0);
+  }
+  const struct {
+    std::string path;
+    std::string told;
+  } cases[] = {
+      {bin,
+       "kelvor: the help page could not be opened (cannot start xdg-open: No such file or directory); it is "
+       "/opt/game/Guide.htm\n"},
+      {refusing,
+       "kelvor: the help page could not be opened (xdg-open ended with status 4); it is /opt/game/Guide.htm\n"},
+  };
   std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
-  setenv("PATH", empty.c_str(), 1);
-  int errors[2];
-  ASSERT_EQ(pipe(errors), 0);
-  int saved = dup(2);
-  dup2(errors[1], 2);
-  close(errors[1]);
-  sys::SetHelpViewer("/opt/game", false);
-  WCHAR line[] = L"Guide.htm#Main_Contents";
-  bool started = CreateProcessW(L"PegHelp.exe", line, nullptr, nullptr, FALSE, 0, nullptr, nullptr, nullptr, nullptr);
-  dup2(saved, 2);
-  close(saved);
-  sys::SetHelpViewer("/opt/game", true);
-  setenv("PATH", path.c_str(), 1);
-  EXPECT_TRUE(started);
-  errno = 0;
-  EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
-  EXPECT_EQ(errno, ECHILD) << "a child is left to reap";
-  std::string told;
-  pollfd ready{errors[0], POLLIN, 0};
-  char buffer[256];
-  ssize_t n;
-  while (poll(&ready, 1, 5000) == 1 && (n = read(errors[0], buffer, sizeof buffer)) > 0) told.append(buffer, n);
-  close(errors[0]);
-  rmdir(empty.c_str());
-  EXPECT_EQ(told, "kelvor: cannot start the help viewer xdg-open: No such file or directory\n");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    setenv("PATH", c.path.c_str(), 1);
+    int errors[2];
+    ASSERT_EQ(pipe(errors), 0);
+    int saved = dup(2);
+    dup2(errors[1], 2);
+    close(errors[1]);
+    sys::SetHelpViewer("/opt/game", false);
+    WCHAR line[] = L"Guide.htm#Main_Contents";
+    bool started = CreateProcessW(L"PegHelp.exe", line, nullptr, nullptr, FALSE, 0, nullptr, nullptr, nullptr, nullptr);
+    dup2(saved, 2);
+    close(saved);
+    sys::SetHelpViewer("/opt/game", true);
+    setenv("PATH", path.c_str(), 1);
+    EXPECT_TRUE(started);
+    errno = 0;
+    EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
+    EXPECT_EQ(errno, ECHILD) << "a child is left to reap";
+    std::string told;
+    pollfd ready{errors[0], POLLIN, 0};
+    char buffer[256];
+    ssize_t n;
+    while (poll(&ready, 1, 5000) == 1 && (n = read(errors[0], buffer, sizeof buffer)) > 0) told.append(buffer, n);
+    close(errors[0]);
+    EXPECT_EQ(told, c.told);
+  }
+  unlink((refusing + "/xdg-open").c_str());
+  rmdir(refusing.c_str());
+  rmdir(bin.c_str());
 }
 
 // A host with a browser of its own is handed the page and the anchor apart;
