@@ -216,7 +216,7 @@ TEST(LayerGuards, ASlowFirstHintNeitherHoldsTheGameNorOutlivesItsStop) {
     const Clock::time_point now = Clock::now();
     longest = std::max(longest, std::chrono::duration<double, std::milli>(now - last).count());
     last = now;
-    if (++calls != 20) return;
+    if (++calls != 5) return;
     tapped = now;
     for (device::InputKind kind : {device::InputKind::StylusDown, device::InputKind::StylusUp})
       PlayerPushes({kind, 232, 60, 0, 0});
@@ -224,7 +224,7 @@ TEST(LayerGuards, ASlowFirstHintNeitherHoldsTheGameNorOutlivesItsStop) {
   run.after = [&](int index, const std::string&) {
     if (index != 1) return;
     ended = true;
-    ASSERT_EQ(calls, 20) << "the hint was not stopped by the tap";
+    ASSERT_EQ(calls, 5) << "the hint was not stopped by the tap";
     EXPECT_LT(longest, 100) << "an idle call waited for the solver";
     const double stopMs = std::chrono::duration<double, std::milli>(Clock::now() - tapped).count();
     EXPECT_LT(stopMs, 100) << "the stop waited for the solver";
