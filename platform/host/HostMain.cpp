@@ -21,6 +21,7 @@
 #include "platform/host/desktop/DesktopHost.h"
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/host/names/HostNames.h"
+#include "platform/host/peer/FolderLock.h"
 #include "platform/host/peer/PeerSocket.h"
 #include "platform/host/record/Recorder.h"
 #include "platform/host/script/ErrorLine.h"
@@ -218,10 +219,20 @@ int Main(int argc, char** argv) {
   static char replayClock[16];
   if (const char* set = std::getenv(hostnames::replayClockVariable))
     std::snprintf(replayClock, sizeof replayClock, "%s", set);
-  if (options.continueSession && !replayClock[0]) StartAgainToContinue(argv);
+  // A private folder is nobody else's: no other device can share it. One
+  // whose lock another process holds has a device running on it, found
+  // through the socket below when it can be; its log is left alone.
+  const bool shared = !(options.headless && !options.deviceRoot);
+  const bool locked = !shared || LockDeviceFolder(storageFolder);
+  if (options.continueSession && !replayClock[0] && locked) StartAgainToContinue(argv);
   if (!options.continueSession) unsetenv(hostnames::replayClockVariable);
-  // A private folder is nobody else's: no other device can share it.
-  bool second = !(options.headless && !options.deviceRoot) && ConnectPeers(storageFolder) == PeerRole::Second;
+  bool second = shared && ConnectPeers(storageFolder) == PeerRole::Second;
+  if (!second && !locked) {
+    // A running device that cannot be reached (started with another
+    // runtime folder): this start can neither hand over nor run.
+    cli::Say("the device folder %s is in use by a running device", storageFolder);
+    return CannotStart;
+  }
   if (second && GivenWork(options)) {
     // Only a plain start hands over to the running device: this one's work
     // cannot be done there.
@@ -232,11 +243,12 @@ int Main(int argc, char** argv) {
   // A start that hands over to the running device leaves its log alone.
   if (!second) {
     if (options.continueSession && replayClock[0]) session::ContinueFileLog(storageFolder, replayClock);
-    else session::StartFileLog(storageFolder);
+    else session::StartFileLog(storageFolder, shared);
   }
-  // A recording cut short (a full disk) fails a run that would succeed.
-  if (options.headless) return StatusAfterRecording(RunHeadless(options, storageFolder, played));
-  return StatusAfterRecording(RunDesktop(options, storageFolder, played));
+  // A recording or a session log cut short (a full disk) fails a run that
+  // would succeed.
+  if (options.headless) return StatusAfterRecording(session::StatusAfterLog(RunHeadless(options, storageFolder, played)));
+  return StatusAfterRecording(session::StatusAfterLog(RunDesktop(options, storageFolder, played)));
 }
 
 }  // namespace host

@@ -19,6 +19,7 @@
 #include "platform/host/peer/PeerSocket.h"
 #include "platform/host/record/Recorder.h"
 #include "platform/host/script/ErrorLine.h"
+#include "platform/host/session/SessionFile.h"
 #include "platform/host/session/SessionLog.h"
 
 namespace host {
@@ -74,7 +75,7 @@ void Idle(void*) {
   int status = 0;
   if (scriptEnded && scriptEnded(scriptEndedContext, &status)) return;
   if (status == 0) SaveScreenshot();
-  std::exit(StatusAfterRecording(status));
+  std::exit(StatusAfterRecording(session::StatusAfterLog(status)));
 }
 
 }  // namespace
