@@ -90,6 +90,8 @@ def main():
     parser.add_argument('--runs', type=int, default=7)
     parser.add_argument('--inputs', type=int, default=10000)
     parser.add_argument('--site', help='the page folder (build-web/site): time the page too')
+    parser.add_argument('--before', help='another build\'s kelvor: the session is played by it, and its continue '
+                        'of the same log is timed in the same runs, alternating, and its picture checked too')
     options = parser.parse_args()
     work = tempfile.mkdtemp(prefix='kelvor-continue-')
     try:
@@ -97,14 +99,21 @@ def main():
         with open(os.path.join(work, 'session.script'), 'w') as f:
             f.write(script)
         device = os.path.join(work, 'device')
-        run([options.kelvor, '--headless', '--device-root', device, '--script', os.path.join(work, 'session.script'),
+        run([options.before or options.kelvor, '--headless', '--device-root', device, '--script',
+             os.path.join(work, 'session.script'),
              '--screenshot', os.path.join(work, 'played.png')], CLOCK)
         log = os.path.join(device, 'session.log')
         shutil.copy(log, os.path.join(work, 'session.log'))
         with open(log) as f:
             events = sum(1 for line in f if line.strip() not in ('rest', 'busy')) - 2
-        continues, starts = [], []
+        continues, starts, befores = [], [], []
         for _ in range(options.runs):
+            if options.before:
+                shutil.copy(os.path.join(work, 'session.log'), log)
+                befores.append(run([options.before, '--headless', '--continue', '--device-root', device,
+                                    '--screenshot', os.path.join(work, 'before.png')]))
+                if not filecmp.cmp(os.path.join(work, 'played.png'), os.path.join(work, 'before.png'), shallow=False):
+                    sys.exit('continue_session: the --before build\'s continued picture is not the session\'s last')
             # A continue cuts its log back to the rest point: the same log each time.
             shutil.copy(os.path.join(work, 'session.log'), log)
             continues.append(run([options.kelvor, '--headless', '--continue', '--device-root', device,
@@ -115,6 +124,9 @@ def main():
         cont, start = statistics.median(continues), statistics.median(starts)
         print('session: %d script inputs, %d logged events; %d runs, median' % (count, events, options.runs))
         print('continue: %.3f s   plain start: %.3f s   continue / start: %.1f x' % (cont, start, cont / start))
+        if options.before:
+            before = statistics.median(befores)
+            print('continue of the --before build: %.3f s   this build / before: %.3f x' % (before, cont / before))
         if options.site:
             with open(os.path.join(work, 'session.log')) as f:
                 text = f.read()

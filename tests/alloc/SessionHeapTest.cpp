@@ -95,7 +95,7 @@ void Idle(void*) {
     heapcount::ReportFirst(true);
     allocationsAtStartUpEnd = heapcount::Allocations();
   }
-  if (session::SessionIdle()) return;
+  session::CloseIdle();
   if (host::RunScriptStep(&script)) return;
   // The script is over but the game is still running: Quit > Yes failed to
   // end the loop. End it here so the test can say so.

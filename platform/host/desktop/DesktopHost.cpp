@@ -17,6 +17,7 @@
 #include "platform/host/desktop/DesktopLayout.h"
 #include "platform/host/desktop/DisplayErrors.h"
 #include "platform/host/desktop/SdlLibrary.h"
+#include "platform/host/loop/IdleStep.h"
 #include "platform/host/names/HostNames.h"
 #include "platform/host/peer/PeerSocket.h"
 #include "platform/host/script/ErrorLine.h"
@@ -186,10 +187,7 @@ unsigned Modifiers(Uint16 mod) {
 enum class Outcome { Nothing, Woke, Full };
 
 Outcome Push(device::InputKind kind, int x = 0, int y = 0, int key = 0, unsigned modifiers = 0) {
-  device::InputEvent input{kind, x, y, key, modifiers};
-  if (!device::PushInput(input)) return Outcome::Full;
-  PlayerInputPushed(input);
-  return Outcome::Woke;
+  return HandInput(device::InputEvent{kind, x, y, key, modifiers}) ? Outcome::Woke : Outcome::Full;
 }
 
 // ---- The player's actions: keys the program never sees ----
@@ -249,8 +247,8 @@ Outcome Stylus(device::InputKind kind, int windowX, int windowY) {
 }
 
 // Turns one desktop event into device input. Woke: the device has work
-// (input pushed or a peer request answered); Full: the ring is full and the
-// event must be offered again later.
+// (input pushed or a peer request answered); Full: the device takes no more
+// at this idle and the event must be offered again at the next.
 Outcome Handle(const SDL_Event& event) {
   if (event.type == desktop.peerEvent) return AnswerPeerRequest() ? Outcome::Woke : Outcome::Nothing;
   bool scripted = desktop.script != nullptr;
@@ -311,62 +309,64 @@ bool Offer(const SDL_Event& event) {
   return outcome != Outcome::Nothing;
 }
 
-// While recording, the device takes one input event per idle, as a headless
-// replay of the recording hands them over: several at once would let the
-// device merge stylus moves and skip the paints between them.
-bool OnePerIdle() { return desktop.options->record != nullptr; }
-
-// Hands over what the desktop has already queued, without waiting; one event
-// that gives the device work when OnePerIdle (true then).
+// Hands over what the desktop has already queued, without waiting, up to
+// the first event that gives the device work (true then).
 bool Drain() {
   SDL_Event event;
   for (int i = 0; i < 64 && !desktop.held && SDL_PollEvent(&event); i++)
-    if (Offer(event) && OnePerIdle()) return true;
+    if (Offer(event)) return true;
   return false;
 }
 
-// ---- Device callbacks ----
+// ---- The idle step's side ----
 
-void Idle(void*) {
-  // A continued session is replayed before the window shows anything.
-  if (session::SessionIdle()) return;
+void PresentWindow() {
   if (!desktop.window && !OpenWindow()) {
     Fail("cannot open the desktop window", SDL_GetError());
     std::exit(1);
   }
   if (desktop.foregroundDirty) ApplyForeground();
   Present();
-  // A player action under way plays its drag whole, before the desktop's
-  // own input; between drags it waits for the player at most waitMs.
-  ActionStep action = PlayerActionsIdle(SDL_GetTicks());
-  if (action.pushed) return;
+}
+
+bool TakeInput(bool) {
   if (desktop.held) {
     SDL_Event event = desktop.heldEvent;
     desktop.held = false;
-    if (Offer(event)) {
-      if (!OnePerIdle()) Drain();
-      return;
-    }
+    if (Offer(event)) return true;
   }
   if (desktop.script) {
-    if (Drain()) return;
-    if (RunScriptStep(desktop.script)) return;
+    if (Drain()) return true;
+    if (RunScriptStep(desktop.script)) return true;
     // The script has ended; the window stays for the user.
     desktop.script = nullptr;
   }
-  for (;;) {
-    SDL_Event event;
-    if (action.waitMs >= 0) {
-      // The action's time comes with or without input: back to its idle call.
-      if (!SDL_WaitEventTimeout(&event, action.waitMs)) return;
-    } else if (!SDL_WaitEvent(&event)) {
-      Fail("waiting for desktop events failed", SDL_GetError());
-      std::exit(1);
-    }
-    if (Offer(event)) break;
-  }
-  if (!OnePerIdle()) Drain();
+  return Drain();
 }
+
+// The event that ends the wait is offered by the next TakeInput.
+bool Wait(int waitMs) {
+  SDL_Event event;
+  if (waitMs >= 0) {
+    // The action's time comes with or without input: back to its idle call.
+    if (!SDL_WaitEventTimeout(&event, waitMs)) return false;
+  } else if (!SDL_WaitEvent(&event)) {
+    Fail("waiting for desktop events failed", SDL_GetError());
+    std::exit(1);
+  }
+  desktop.held = true;
+  desktop.heldEvent = event;
+  return true;
+}
+
+unsigned long NowMs() { return SDL_GetTicks(); }
+
+const LoopHost loop{TakeInput, PresentWindow, Wait, NowMs};
+
+// ---- Device callbacks ----
+
+// A continued session is replayed before the window shows anything.
+void Idle(void*) { IdleStep(loop); }
 
 void ForegroundChanged(void*) {
   desktop.foregroundDirty = true;

@@ -14,7 +14,7 @@
 #include "platform/Entry.h"
 #include "platform/Resource.h"
 #include "platform/Window.h"
-#include "platform/host/actions/PlayerActions.h"
+#include "platform/host/loop/IdleStep.h"
 #include "platform/host/names/HostNames.h"
 #include "platform/host/peer/PeerSocket.h"
 #include "platform/host/record/Recorder.h"
@@ -54,29 +54,32 @@ void ReportHelpRequests() {
 // this clock, which only the waits move on.
 unsigned long actionClockMs;
 
-// An action under way plays whole before the script's next command. While
-// it only waits (an answer being worked out in the background) the host
-// naps a moment, so that it does not spin.
-bool PlayAction() {
-  ActionStep step = PlayerActionsIdle(actionClockMs);
-  if (step.pushed) return true;
-  if (step.waitMs < 0) return false;
-  actionClockMs += static_cast<unsigned long>(step.waitMs);
+unsigned long NowMs() { return actionClockMs; }
+
+// While an action waits (an answer being worked out in the background) the
+// host naps a moment, so that it does not spin, and its clock moves on.
+bool Wait(int waitMs) {
+  if (waitMs >= 0) actionClockMs += static_cast<unsigned long>(waitMs);
   timespec nap{0, 2'000'000};
   nanosleep(&nap, nullptr);
-  return true;
+  return false;
 }
 
-void Idle(void*) {
-  if (session::SessionIdle()) return;
+// The script's next input; an action under way plays whole before the
+// script's next command. When the script is over the run ends here.
+bool TakeInput(bool actionWaiting) {
   ServePeerRequests();
-  if (PlayAction()) return;
-  if (runScript && RunScriptStep(runScript)) return;
+  if (actionWaiting) return false;
+  if (runScript && RunScriptStep(runScript)) return true;
   int status = 0;
-  if (scriptEnded && scriptEnded(scriptEndedContext, &status)) return;
+  if (scriptEnded && scriptEnded(scriptEndedContext, &status)) return true;
   if (status == 0) SaveScreenshot();
   std::exit(StatusAfterRecording(session::StatusAfterLog(status)));
 }
+
+const LoopHost loop{TakeInput, nullptr, Wait, NowMs};
+
+void Idle(void*) { IdleStep(loop); }
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 
 #include "platform/Window.h"
 #include "platform/host/actions/PlayerActions.h"
+#include "platform/host/loop/LogRules.h"
 #include "platform/host/names/HostNames.h"
 #include "platform/host/script/ErrorLine.h"
 #include "platform/host/script/KeyNames.h"
@@ -72,8 +73,8 @@ void Keep(const char* line, size_t length) {
 }
 
 void Record(const device::InputEvent& event) {
-  // An action written as its word brings its own input when replayed.
-  if (cut || host::PushingActionInput()) return;
+  // What goes in: platform/host/loop/LogRules.h.
+  if (cut || !host::IsLoggedInput()) return;
   char line[64];
   if (!RecordLine(event, line, static_cast<int>(sizeof line) - 1)) return;
   size_t length = std::strlen(line);

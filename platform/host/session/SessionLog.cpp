@@ -1,6 +1,8 @@
-// SessionLog.cpp: the log's writer and the continued session's replay.
-// Lines are formatted on the stack and handed over one at a time: nothing
-// is allocated while the session runs.
+// SessionLog.cpp: the log's writer and the reading of a continued session's
+// log for the idle step (platform/host/loop/IdleStep.cpp), which replays it.
+// What goes in and what a mark means: platform/host/loop/LogRules.h. Lines
+// are formatted on the stack and handed over one at a time: nothing is
+// allocated while the session runs.
 #include "platform/host/session/SessionLog.h"
 
 #include <cstdio>
@@ -9,6 +11,7 @@
 #include <ctime>
 
 #include "platform/host/actions/PlayerActions.h"
+#include "platform/host/loop/LogRules.h"
 #include "platform/host/names/HostNames.h"
 #include "platform/system/Clock.h"
 
@@ -17,25 +20,15 @@ namespace session {
 namespace {
 
 Append append;
-// Something reached the device since the last idle: the next idle writes
-// its mark.
+// Something reached the device (input, an action's word) since the last
+// idle: the next idle closes it with its mark.
 bool activity;
 
 bool replaying;
 Replay replay;
 Append (*replayDone)();
-// The replay's idle did something, whose mark is the log's next line.
-bool markDue;
-// The action layer's clock during the replay: its pauses pass at once.
-unsigned long replayClockMs;
 
-void ObserveAction(host::PlayerAction action);
-
-void StopLog() {
-  append = nullptr;
-  device::ObserveInputForLog(nullptr);
-  host::StopObservingPlayerActions(ObserveAction);
-}
+void StopLog();
 
 void Write(const char* line, int length) {
   if (!append || length <= 0) return;
@@ -48,8 +41,7 @@ void Write(const char* line, int length) {
 
 void Observe(const device::InputEvent& event) {
   activity = true;
-  // An action logged as its word brings this input again when replayed.
-  if (host::PushingActionInput()) return;
+  if (!host::IsLoggedInput()) return;
   char line[64];
   Write(line, EventLine(event, line, sizeof line));
 }
@@ -60,69 +52,32 @@ void ObserveAction(host::PlayerAction action) {
   Write(word, static_cast<int>(std::strlen(word)));
 }
 
-void Follow(Append to) {
-  append = to;
-  activity = false;
-  if (!append) return;
+// Watching goes on while the log is replayed (nothing is written then), so
+// the replay's idles are closed as the live ones were.
+void Watch() {
   device::ObserveInputForLog(Observe);
   host::ObservePlayerActions(ObserveAction);
 }
 
-void SkipMark() {
+void StopLog() {
+  append = nullptr;
+  device::ObserveInputForLog(nullptr);
+  host::StopObservingPlayerActions(ObserveAction);
+}
+
+void Follow(Append to) {
+  append = to;
+  activity = false;
+  if (!append) {
+    StopLog();
+    return;
+  }
+  Watch();
+}
+
+void PassMark() {
   while (PeekItem(replay).kind != ItemKind::Mark && PeekItem(replay).kind != ItemKind::Over) TakeItem(&replay);
   if (PeekItem(replay).kind == ItemKind::Mark) TakeItem(&replay);
-}
-
-// Hands the device what the live session's idle handed it: the player's
-// events up to the next mark, as one run.
-bool TakeRun() {
-  bool took = false;
-  for (Item item = PeekItem(replay); item.kind == ItemKind::Event; item = PeekItem(replay)) {
-    TakeItem(&replay);
-    took = true;
-    if (device::PushInput(item.event)) host::PlayerInputPushed(item.event);
-  }
-  return took;
-}
-
-// One idle of the replay, as the live session's idle went: the action layer
-// first (its drag plays whole), then the player's input.
-bool ReplayIdle() {
-  if (markDue) {
-    markDue = false;
-    SkipMark();
-  }
-  if (PeekItem(replay).kind == ItemKind::Over) return false;
-  host::ActionStep step = host::PlayerActionsIdle(replayClockMs);
-  if (step.pushed) {
-    markDue = true;
-    return true;
-  }
-  Item next = PeekItem(replay);
-  if (next.kind == ItemKind::Action) {
-    // The layer wrote the word as it began the action's drag, at the idle
-    // that pushed the drag's first event: the action is asked for again and
-    // begun at this same idle.
-    TakeItem(&replay);
-    const char* why = "";
-    host::PerformPlayerAction(next.action, &why);
-    host::PlayerActionsIdle(replayClockMs);
-    markDue = true;
-    return true;
-  }
-  if (TakeRun()) {
-    // Input that came while an action paused reached the device then.
-    markDue = true;
-    return true;
-  }
-  if (step.waitMs >= 0) {
-    replayClockMs += static_cast<unsigned long>(step.waitMs);
-    return true;
-  }
-  // A mark with nothing before it where the layer pushed nothing: the log
-  // and the replay part ways here; the mark is passed over.
-  SkipMark();
-  return true;
 }
 
 }  // namespace
@@ -142,30 +97,55 @@ void ContinueLog(const char* text, const Plan& plan, Append (*done)()) {
   StartReplay(&replay, text, plan);
   replayDone = done;
   replaying = true;
-  markDue = false;
   device::HoldComposition(true);
   append = nullptr;
+  activity = false;
+  Watch();
 }
 
 bool Replaying() { return replaying; }
 
-bool SessionIdle() {
-  if (replaying) {
-    if (ReplayIdle()) return true;
-    replaying = false;
-    // The first frame: everything the replay changed, composed at once.
-    device::HoldComposition(false);
-    device::Compose();
-    // From here on the clock runs as it would have without the replay.
-    unsetenv(hostnames::replayClockVariable);
-    Follow(replayDone ? replayDone() : nullptr);
-    return false;
-  }
-  if (!activity) return false;
+void CloseIdle() {
+  if (!activity) return;
   activity = false;
+  if (replaying) {
+    PassMark();
+    return;
+  }
   char line[16];
   Write(line, MarkLine(device::AtRest(), line, sizeof line));
-  return false;
+}
+
+bool ReplayOver() { return PeekItem(replay).kind == ItemKind::Over; }
+
+bool ReplayTakeAction(host::PlayerAction* action) {
+  Item next = PeekItem(replay);
+  if (next.kind != ItemKind::Action) return false;
+  TakeItem(&replay);
+  *action = next.action;
+  return true;
+}
+
+bool ReplayHandRun() {
+  bool took = false;
+  for (Item item = PeekItem(replay); item.kind == ItemKind::Event; item = PeekItem(replay)) {
+    TakeItem(&replay);
+    took = true;
+    if (device::PushInput(item.event)) host::PlayerInputPushed(item.event);
+  }
+  return took;
+}
+
+void ReplayPassMark() { PassMark(); }
+
+void EndReplay() {
+  replaying = false;
+  // The first frame: everything the replay changed, composed at once.
+  device::HoldComposition(false);
+  device::Compose();
+  // From here on the clock runs as it would have without the replay.
+  unsetenv(hostnames::replayClockVariable);
+  Follow(replayDone ? replayDone() : nullptr);
 }
 
 void NoteEnd(int code) {

@@ -1,13 +1,16 @@
 // SessionLog.h: the session log as a host keeps it: every input event the
-// device accepts is appended as it is accepted, each idle closes the run of
-// input taken since the last one with a mark, and the program's own end is
-// noted. A continued session first replays its log's runs up to the last
-// rest mark, one run an idle and nothing presented, then goes on appending.
-// Where the text goes (a file, the page's storage) is the host's.
+// device accepts is appended as it is accepted, each idle that took
+// something is closed with a mark, and the program's own end is noted (the
+// rules: platform/host/loop/LogRules.h). A continued session first replays
+// its log's runs up to the last rest mark, one run an idle and nothing
+// presented, then goes on appending. The idle step
+// (platform/host/loop/IdleStep.h) drives both. Where the text goes (a file,
+// the page's storage) is the host's.
 #pragma once
 
 #include <cstddef>
 
+#include "platform/host/actions/PlayerActions.h"
 #include "platform/host/session/SessionFormat.h"
 
 namespace session {
@@ -19,21 +22,34 @@ using Append = bool (*)(const char* text, size_t length);
 void StartLog(Append append);
 
 // A continued session: replays text (read by ReadLog into plan) from the
-// next idle on. Once the replay is over, done is called (the host makes
-// the log's text what was replayed and returns where to append the rest),
-// the replay clock is let go and the log goes on with every input.
+// next idle on. Once the replay is over (EndReplay), done is called (the
+// host makes the log's text what was replayed and returns where to append
+// the rest), the replay clock is let go and the log goes on with every
+// input.
 void ContinueLog(const char* text, const Plan& plan, Append (*done)());
-
-// Called by a host's idle callback before anything else. True while a
-// continued session is replayed: the next run is in the device's ring and
-// the host returns at once, presenting nothing. Otherwise notes the rest
-// mark of the input taken since the last idle and returns false.
-bool SessionIdle();
-
-// Whether a replay is still under way (the host shows nothing yet).
-bool Replaying();
 
 // Called by a host when the program has returned from its entry routine.
 void NoteEnd(int code);
+
+// ---- For the idle step ----
+
+// Whether a continued session's log is being replayed.
+bool Replaying();
+// At the start of each idle: closes the last idle, if it took anything,
+// with its mark (written live, passed over in the replay).
+void CloseIdle();
+// The replay has reached the rest point.
+bool ReplayOver();
+// The log's next line is an action's word: taken, and the action in *action.
+bool ReplayTakeAction(host::PlayerAction* action);
+// Hands the device the log's next run of input events, as one run; false
+// when the next line is not an event.
+bool ReplayHandRun();
+// Passes the next mark (the log and the replay part ways here: a mark with
+// nothing before it where the action layer pushed nothing).
+void ReplayPassMark();
+// The replay is over: the first frame is composed, the replay clock let go,
+// and the log goes on from the point replayed.
+void EndReplay();
 
 }  // namespace session

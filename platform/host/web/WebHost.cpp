@@ -13,6 +13,7 @@
 #include "platform/Resource.h"
 #include "platform/Window.h"
 #include "platform/host/actions/PlayerActions.h"
+#include "platform/host/loop/IdleStep.h"
 #include "platform/host/names/HostNames.h"
 #include "platform/host/web/WebClock.h"
 #include "platform/host/web/WebMain.h"
@@ -51,37 +52,33 @@ void Present() {
   web::PagePresent(canvasFrame);
 }
 
-// Moves the page's pending input into the device's ring, as much as fits.
-// True when at least one event went in.
-bool TakeInput() {
-  bool took = false;
+// ---- The idle step's side ----
+
+// The page's next input event, when the device takes it at this idle.
+bool TakeInput(bool) {
   web::PageInput input;
-  while (web::PagePeekInput(&input)) {
-    device::InputEvent event{static_cast<device::InputKind>(input.kind), input.x, input.y, input.key,
-                             static_cast<unsigned>(input.modifiers)};
-    if (!device::PushInput(event)) break;  // the ring is full: the rest waits
-    web::PageDropInput();
-    host::PlayerInputPushed(event);
-    took = true;
-  }
-  return took;
+  if (!web::PagePeekInput(&input)) return false;
+  device::InputEvent event{static_cast<device::InputKind>(input.kind), input.x, input.y, input.key,
+                           static_cast<unsigned>(input.modifiers)};
+  if (!host::HandInput(event)) return false;  // the rest waits for the next idle
+  web::PageDropInput();
+  return true;
 }
 
-// A player's action under way (a hint, the solution) pushes its own input
-// one event an idle call, and may ask to be called again after a while.
-void Idle(void*) {
-  // A continued session is replayed before the page is shown anything.
-  if (session::SessionIdle()) return;
-  Present();
-  for (;;) {
-    const host::ActionStep step = host::PlayerActionsIdle(static_cast<unsigned long>(emscripten_get_now()));
-    if (step.pushed || TakeInput()) return;
-    if (step.waitMs < 0)
-      web::PageWaitForInput();
-    else
-      web::PageWaitForInputFor(step.waitMs);
-  }
+// The module sleeps (unwound by Asyncify) until the page has input or the
+// time is up; then the step goes on in this same idle.
+bool Wait(int waitMs) {
+  if (waitMs < 0) web::PageWaitForInput();
+  else web::PageWaitForInputFor(waitMs);
+  return true;
 }
+
+unsigned long NowMs() { return static_cast<unsigned long>(emscripten_get_now()); }
+
+const host::LoopHost loop{TakeInput, Present, Wait, NowMs};
+
+// A continued session is replayed before the page is shown anything.
+void Idle(void*) { host::IdleStep(loop); }
 
 void ForegroundChanged(void*) {
   static WCHAR title[256];
