@@ -104,6 +104,11 @@ void Compose();
 // before its first frame): while held, the screen is not composed before
 // idle calls. What changed meanwhile is composed at the next composition.
 void HoldComposition(bool hold);
+// Called by a host that shows nothing for a while, as above: while held,
+// the windows' drawing draws nothing (the programs' paints run and return
+// as they would, without their pixels); when let go, every window is made
+// invalid whole, to be painted anew before the next idle call.
+void HoldDrawing(bool hold);
 // The screen rectangle the last composition changed (right and bottom
 // exclusive); false, with an empty rectangle, when it changed nothing, so a
 // host may skip presenting the frame or present only that part.

@@ -58,7 +58,11 @@ bool SelectedAnywhere(HGDIOBJ object) {
   return false;
 }
 
-bool Resolve(HDC hdc, Target* t) {
+static bool drawingHeld;
+
+void HoldDrawing(bool hold) { drawingHeld = hold; }
+
+bool ResolvePixels(HDC hdc, Target* t) {
   if (!IsContext(hdc)) return false;
   if (hdc->memory) {
     HGDIOBJ b = hdc->bitmap;
@@ -71,6 +75,8 @@ bool Resolve(HDC hdc, Target* t) {
   }
   return t->clip.left < t->clip.right && t->clip.top < t->clip.bottom;
 }
+
+bool Resolve(HDC hdc, Target* t) { return !drawingHeld && ResolvePixels(hdc, t); }
 
 bool PenMix(HDC hdc, Mix* mix) {
   if (hdc->pen->empty) return false;

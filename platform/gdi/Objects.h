@@ -55,7 +55,10 @@ struct Target {
   POINT origin;
   RECT clip;
 };
-// False when hdc is no context or draws nowhere.
+// False when hdc is no context or draws nowhere (drawing held included:
+// see HoldDrawing in Surface.h).
 bool Resolve(HDC hdc, Target* target);
+// The same whether drawing is held or not: for single pixels.
+bool ResolvePixels(HDC hdc, Target* target);
 
 }  // namespace gdi

@@ -128,7 +128,7 @@ int FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
 
 COLORREF SetPixel(HDC hdc, int x, int y, COLORREF colour) {
   gdi::Target t;
-  if (!gdi::Resolve(hdc, &t)) return CLR_INVALID;
+  if (!gdi::ResolvePixels(hdc, &t)) return CLR_INVALID;
   x += t.origin.x;
   y += t.origin.y;
   if (!gdi::InClip(t, x, y)) return CLR_INVALID;
@@ -138,7 +138,7 @@ COLORREF SetPixel(HDC hdc, int x, int y, COLORREF colour) {
 
 COLORREF GetPixel(HDC hdc, int x, int y) {
   gdi::Target t;
-  if (!gdi::Resolve(hdc, &t)) return CLR_INVALID;
+  if (!gdi::ResolvePixels(hdc, &t)) return CLR_INVALID;
   x += t.origin.x;
   y += t.origin.y;
   if (!gdi::InClip(t, x, y)) return CLR_INVALID;

@@ -42,5 +42,11 @@ void RetargetSurfaceDCs(const DWORD* from, const Surface& surface);
 HDC OpenSurfaceDC(Surface* surface, POINT origin, RECT clip);
 // Called by EndPaint and ReleaseDC; the objects selected into it stay alive.
 void CloseSurfaceDC(HDC hdc);
+// While held, the primitives draw nothing, as if every context's clip were
+// empty (each returns what it returns for a drawing clipped away); what
+// they compute and return otherwise is unchanged. For a stretch that
+// nobody sees (a session replayed before its first frame), after which
+// every window is painted anew. Single pixels are still set and read.
+void HoldDrawing(bool hold);
 
 }  // namespace gdi

@@ -37,6 +37,13 @@ void InvalidateWhole(int slot, bool erase) { Invalidate(slot, nullptr, erase); }
 
 }  // namespace wm
 
+void device::HoldDrawing(bool hold) {
+  gdi::HoldDrawing(hold);
+  if (hold) return;
+  for (int slot = 0; slot < wm::MaxWindows; ++slot)
+    if (wm::windows[slot].used && !wm::windows[slot].destroying) wm::InvalidateWhole(slot, true);
+}
+
 using namespace wm;
 
 BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {

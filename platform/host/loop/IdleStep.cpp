@@ -63,7 +63,7 @@ void IdleStep(const LoopHost& host) {
       Run(replayHost);
       return;
     }
-    session::EndReplay();
+    if (session::EndReplay()) return;
   }
   if (host.present) host.present();
   Run(host);

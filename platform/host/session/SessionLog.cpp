@@ -25,6 +25,7 @@ Append append;
 bool activity;
 
 bool replaying;
+bool repainted;  // the replay is over and every window has been painted anew
 Replay replay;
 Append (*replayDone)();
 
@@ -97,7 +98,11 @@ void ContinueLog(const char* text, const Plan& plan, Append (*done)()) {
   StartReplay(&replay, text, plan);
   replayDone = done;
   replaying = true;
+  repainted = false;
+  // Nobody sees the replay: the paints it makes run without their pixels,
+  // and the screen is composed once, at its end.
   device::HoldComposition(true);
+  device::HoldDrawing(true);
   append = nullptr;
   activity = false;
   Watch();
@@ -138,7 +143,14 @@ bool ReplayHandRun() {
 
 void ReplayPassMark() { PassMark(); }
 
-void EndReplay() {
+bool EndReplay() {
+  if (!repainted) {
+    // Every window painted anew, at the replay's clock, before anything is
+    // shown.
+    repainted = true;
+    device::HoldDrawing(false);
+    return true;
+  }
   replaying = false;
   // The first frame: everything the replay changed, composed at once.
   device::HoldComposition(false);
@@ -146,6 +158,7 @@ void EndReplay() {
   // From here on the clock runs as it would have without the replay.
   unsetenv(hostnames::replayClockVariable);
   Follow(replayDone ? replayDone() : nullptr);
+  return false;
 }
 
 void NoteEnd(int code) {

@@ -48,8 +48,10 @@ bool ReplayHandRun();
 // Passes the next mark (the log and the replay part ways here: a mark with
 // nothing before it where the action layer pushed nothing).
 void ReplayPassMark();
-// The replay is over: the first frame is composed, the replay clock let go,
-// and the log goes on from the point replayed.
-void EndReplay();
+// The replay is over. The first call lets the windows' drawing go and has
+// every window painted anew (true: the host goes back to the device, which
+// paints); the next composes the first frame, lets the replay clock go and
+// has the log go on from the point replayed (false).
+bool EndReplay();
 
 }  // namespace session
