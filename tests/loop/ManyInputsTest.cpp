@@ -129,7 +129,7 @@ bool Wait(int waitMs) {
 
 unsigned long NowMs() { return clockMs; }
 
-const host::LoopHost loop{TakeInput, Present, Wait, NowMs};
+const host::LoopHost loop{TakeInput, Present, Wait, NowMs, nullptr};
 
 void Idle(void*) { host::IdleStep(loop); }
 

@@ -361,7 +361,31 @@ bool Wait(int waitMs) {
 
 unsigned long NowMs() { return SDL_GetTicks(); }
 
-const LoopHost loop{TakeInput, PresentWindow, Wait, NowMs};
+// A long replay opens the window early and shows how far it is: a bar
+// across the middle of the border shade, its done part light.
+void ReplayProgress(int percent) {
+  if (!desktop.window && !OpenWindow()) return;
+  SDL_Surface* surface = SDL_GetWindowSurface(desktop.window);
+  if (!surface || surface->format->BytesPerPixel != 4) return;
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+  const SDL_PixelFormat* format = surface->format;
+  auto grey = [format](int v) {
+    return static_cast<Uint32>((v << format->Rshift) | (v << format->Gshift) | (v << format->Bshift));
+  };
+  const int width = surface->w * 3 / 4, height = surface->h / 40 > 4 ? surface->h / 40 : 4;
+  const int left = (surface->w - width) / 2, top = (surface->h - height) / 2;
+  const int done = left + width * (percent < 0 ? 0 : percent > 100 ? 100 : percent) / 100;
+  for (int y = 0; y < surface->h; y++) {
+    Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+    const bool inBar = y >= top && y < top + height;
+    for (int x = 0; x < surface->w; x++)
+      row[x] = !inBar || x < left || x >= left + width ? grey(BorderShade) : grey(x < done ? 0xC0 : 0x50);
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  SDL_UpdateWindowSurface(desktop.window);
+}
+
+const LoopHost loop{TakeInput, PresentWindow, Wait, NowMs, ReplayProgress};
 
 // ---- Device callbacks ----
 

@@ -77,7 +77,7 @@ bool TakeInput(bool actionWaiting) {
   std::exit(StatusAfterRecording(session::StatusAfterLog(status)));
 }
 
-const LoopHost loop{TakeInput, nullptr, Wait, NowMs};
+const LoopHost loop{TakeInput, nullptr, Wait, NowMs, nullptr};
 
 void Idle(void*) { IdleStep(loop); }
 

@@ -4,7 +4,12 @@
 // input; the wait the layer allows.
 #include "platform/host/loop/IdleStep.h"
 
+#include <cstdio>
+#include <ctime>
+
 #include "platform/host/actions/PlayerActions.h"
+#include "platform/host/names/HostNames.h"
+#include "platform/host/script/ErrorLine.h"
 #include "platform/host/session/SessionLog.h"
 
 namespace host {
@@ -41,7 +46,43 @@ bool ReplayWait(int waitMs) {
   return false;
 }
 
-const LoopHost replayHost{ReplayTakeInput, nullptr, ReplayWait, ReplayNow};
+const LoopHost replayHost{ReplayTakeInput, nullptr, ReplayWait, ReplayNow, nullptr};
+
+// How long the replay has taken, on the wall clock (not a clock the step
+// plays by: the player waits on it).
+double WallSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+struct Progress {
+  bool started;
+  double began, told;
+  int idles;
+};
+Progress progress;
+
+// About once a second after the first, how far the replay is.
+void TellProgress(const LoopHost& host) {
+  if (++progress.idles % 512 != 0 && progress.started) return;
+  const double now = WallSeconds();
+  if (!progress.started) {
+    progress = Progress{true, now, now, 0};
+    return;
+  }
+  if (now - progress.began < 1 || now - progress.told < 1) return;
+  progress.told = now;
+  const int percent = session::ReplayPercent();
+  if (host.replayProgress) {
+    host.replayProgress(percent);
+    return;
+  }
+  char line[128];
+  std::snprintf(line, sizeof line, "%s: continuing the last session: %d %% of its log replayed", hostnames::programName,
+                percent);
+  PrintErrorLine(line);
+}
 
 // The layer, then the input, then the wait, until the device has work.
 void Run(const LoopHost& source) {
@@ -60,6 +101,7 @@ void IdleStep(const LoopHost& host) {
   handed = false;
   if (session::Replaying()) {
     if (!session::ReplayOver()) {
+      TellProgress(host);
       Run(replayHost);
       return;
     }

@@ -14,7 +14,7 @@
 //   void Present() { ...show device::Screen()... }
 //   bool Wait(int waitMs) { ...sleep until input or waitMs... }
 //   unsigned long NowMs() { ... }
-//   const host::LoopHost loop{TakeInput, Present, Wait, NowMs};
+//   const host::LoopHost loop{TakeInput, Present, Wait, NowMs, nullptr};
 //   void Idle(void*) { host::IdleStep(loop); }   // config.host.idle = Idle
 #pragma once
 
@@ -40,6 +40,10 @@ struct LoopHost {
   // The host's clock in milliseconds, any origin, never going back: the one
   // clock the step reads.
   unsigned long (*nowMs)();
+  // A continued session's replay that has run a second or more: how far it
+  // is (percent of the log), told about once a second until it is over.
+  // Null: the step says it on stderr.
+  void (*replayProgress)(int percent);
 };
 
 // The device's idle. Returns when the device has input to handle, or when

@@ -123,6 +123,8 @@ void CloseIdle() {
 
 bool ReplayOver() { return PeekItem(replay).kind == ItemKind::Over; }
 
+int ReplayPercent() { return replay.end > 0 ? static_cast<int>(replay.at * 100 / replay.end) : 100; }
+
 bool ReplayTakeAction(host::PlayerAction* action) {
   Item next = PeekItem(replay);
   if (next.kind != ItemKind::Action) return false;

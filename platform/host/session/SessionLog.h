@@ -40,6 +40,8 @@ bool Replaying();
 void CloseIdle();
 // The replay has reached the rest point.
 bool ReplayOver();
+// How far it is, in percent of the log up to the rest point.
+int ReplayPercent();
 // The log's next line is an action's word: taken, and the action in *action.
 bool ReplayTakeAction(host::PlayerAction* action);
 // Hands the device the log's next run of input events, as one run; false

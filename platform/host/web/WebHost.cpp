@@ -75,7 +75,7 @@ bool Wait(int waitMs) {
 
 unsigned long NowMs() { return static_cast<unsigned long>(emscripten_get_now()); }
 
-const host::LoopHost loop{TakeInput, Present, Wait, NowMs};
+const host::LoopHost loop{TakeInput, Present, Wait, NowMs, nullptr};
 
 // A continued session is replayed before the page is shown anything.
 void Idle(void*) { host::IdleStep(loop); }
