@@ -2,7 +2,6 @@
 // far its replay is, about once a second: headless on stderr, and on the
 // desktop in its window, opened at once with a bar across it, until the
 // game's screen takes its place.
-#include <regex>
 #include <string>
 
 #include "platform/host/names/HostNames.h"
@@ -41,15 +40,18 @@ TEST_F(LongContinue, AReplayLongerThanASecondShowsHowFarItIs) {
   spec.timeoutMs = 110000;
   RunResult continued = RunKelvor(spec);
   ASSERT_EQ(continued.exitStatus, 0) << continued.err;
-  const std::regex said(std::string(hostnames::programName) +
-                        ": continuing the last session: ([0-9]+) % of its log replayed");
+  const std::string before = std::string(hostnames::programName) + ": continuing the last session: ";
+  const std::string after = " % of its log replayed";
   const std::vector<std::string> lines = Lines(continued.err);
   ASSERT_FALSE(lines.empty()) << "a replay of seconds said nothing";
   int last = -1;
   for (const std::string& line : lines) {
-    std::smatch m;
-    ASSERT_TRUE(std::regex_match(line, m, said)) << line;
-    const int percent = std::stoi(m[1]);
+    const size_t digits = line.size() - before.size() - after.size();
+    ASSERT_TRUE(line.size() > before.size() + after.size() && line.rfind(before, 0) == 0 &&
+                line.compare(line.size() - after.size(), after.size(), after) == 0 &&
+                line.find_first_not_of("0123456789", before.size()) == before.size() + digits)
+        << line;
+    const int percent = std::stoi(line.substr(before.size(), digits));
     EXPECT_GT(percent, last);
     EXPECT_LT(percent, 100);
     last = percent;
