@@ -90,6 +90,9 @@ def main():
     parser.add_argument('--runs', type=int, default=7)
     parser.add_argument('--inputs', type=int, default=10000)
     parser.add_argument('--site', help='the page folder (build-web/site): time the page too')
+    parser.add_argument('--repeat', type=int, default=1,
+                        help='continue a log whose input is the session\'s repeated this many times (190: a 32.9 MB '
+                        'log); its picture is then checked against the --before build\'s only')
     parser.add_argument('--before', help='another build\'s kelvor: the session is played by it, and its continue '
                         'of the same log is timed in the same runs, alternating, and its picture checked too')
     options = parser.parse_args()
@@ -103,26 +106,39 @@ def main():
              os.path.join(work, 'session.script'),
              '--screenshot', os.path.join(work, 'played.png')], CLOCK)
         log = os.path.join(device, 'session.log')
-        shutil.copy(log, os.path.join(work, 'session.log'))
         with open(log) as f:
+            text = f.read()
+        body = text.index('\n', text.index('\n') + 1) + 1
+        with open(os.path.join(work, 'session.log'), 'w') as f:
+            f.write(text[:body] + text[body:] * options.repeat)
+        # A repeated log ends where no played session did: the continues are
+        # checked against the first one's picture instead.
+        expected = os.path.join(work, 'played.png' if options.repeat == 1 else 'first.png')
+        with open(os.path.join(work, 'session.log')) as f:
             events = sum(1 for line in f if line.strip() not in ('rest', 'busy')) - 2
+        size = os.path.getsize(os.path.join(work, 'session.log'))
         continues, starts, befores = [], [], []
         for _ in range(options.runs):
             if options.before:
                 shutil.copy(os.path.join(work, 'session.log'), log)
                 befores.append(run([options.before, '--headless', '--continue', '--device-root', device,
                                     '--screenshot', os.path.join(work, 'before.png')]))
-                if not filecmp.cmp(os.path.join(work, 'played.png'), os.path.join(work, 'before.png'), shallow=False):
+                if not os.path.exists(expected):
+                    shutil.copy(os.path.join(work, 'before.png'), expected)
+                if not filecmp.cmp(expected, os.path.join(work, 'before.png'), shallow=False):
                     sys.exit('continue_session: the --before build\'s continued picture is not the session\'s last')
             # A continue cuts its log back to the rest point: the same log each time.
             shutil.copy(os.path.join(work, 'session.log'), log)
             continues.append(run([options.kelvor, '--headless', '--continue', '--device-root', device,
                                   '--screenshot', os.path.join(work, 'continued.png')]))
             starts.append(run([options.kelvor, '--headless', '--screenshot', os.path.join(work, 'fresh.png')], CLOCK))
-        if not filecmp.cmp(os.path.join(work, 'played.png'), os.path.join(work, 'continued.png'), shallow=False):
+        if not os.path.exists(expected):
+            shutil.copy(os.path.join(work, 'continued.png'), expected)
+        if not filecmp.cmp(expected, os.path.join(work, 'continued.png'), shallow=False):
             sys.exit('continue_session: the continued picture is not the one the session ended with')
         cont, start = statistics.median(continues), statistics.median(starts)
-        print('session: %d script inputs, %d logged events; %d runs, median' % (count, events, options.runs))
+        print('session: %d script inputs, log of %d events (%.1f MB); %d runs, median' %
+              (count, events, size / 1e6, options.runs))
         print('continue: %.3f s   plain start: %.3f s   continue / start: %.1f x' % (cont, start, cont / start))
         if options.before:
             before = statistics.median(befores)

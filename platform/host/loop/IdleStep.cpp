@@ -60,6 +60,7 @@ struct Progress {
   bool started;
   double began, told;
   int idles;
+  int percent;  // the last told, -1 before
 };
 Progress progress;
 
@@ -68,12 +69,15 @@ void TellProgress(const LoopHost& host) {
   if (++progress.idles % 512 != 0 && progress.started) return;
   const double now = WallSeconds();
   if (!progress.started) {
-    progress = Progress{true, now, now, 0};
+    progress = Progress{true, now, now, 0, -1};
     return;
   }
   if (now - progress.began < 1 || now - progress.told < 1) return;
-  progress.told = now;
   const int percent = session::ReplayPercent();
+  // A replay slowed down (a busy machine) says nothing new until it is.
+  if (percent == progress.percent) return;
+  progress.told = now;
+  progress.percent = percent;
   if (host.replayProgress) {
     host.replayProgress(percent);
     return;

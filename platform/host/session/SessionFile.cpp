@@ -96,7 +96,7 @@ const char* KindOf(mode_t mode) {
   if (S_ISDIR(mode)) return "a folder";
   if (S_ISSOCK(mode)) return "a socket";
   if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-  return "not a regular file";
+  return "an entry of another kind";
 }
 
 // Opens the log with flags (O_CREAT makes it): never through a symbolic

@@ -12,10 +12,10 @@
 //   rest | busy
 //   end CODE
 //
-// An action's own input is not written; the idles it takes each get a mark
-// with no lines before it. Continuing replays the runs up to the last one
-// marked rest, each run at one idle, as the device first took them, and
-// performs the actions again at the same points.
+// What goes in, what stays out (an action's own input) and what a mark
+// means: platform/host/loop/LogRules.h. Continuing replays the runs up to
+// the last one marked rest, each run at one idle, as the device first took
+// them, and performs the actions again at the same points.
 #pragma once
 
 #include <cstddef>
