@@ -131,7 +131,7 @@ class BrowserTest(PageTest):
                 notice = self.driver.execute_script(
                     "const e = document.getElementById('ended'); return e.hidden ? null : e.textContent;")
                 self.assertIsNotNone(notice, "the page says nothing of the end")
-                self.assertIn("ended", notice)
+                self.assertIn("You have quit the game.", notice)
         # The notice holds the focus: Enter starts again.
         def enter():
             for kind in ("keyDown", "keyUp"):
@@ -174,8 +174,9 @@ class BrowserTest(PageTest):
                 self.page.load("?clock=" + value)
                 self.assertEqual(self.page.status()["exitCode"], 2)
                 self.assertEqual(self.page.status()["frames"], 0, "no screen shown")
-                message = self.driver.execute_script("return document.querySelector('#ended pre').textContent;")
-                self.assertEqual(message, "kelvor: ?clock=%s is not a time HH:MM:SS.mmm" % shown)
+                message = self.driver.execute_script("return document.getElementById('ended-text').textContent;")
+                self.assertIn("address has a setting the game cannot use: ?clock=%s is not a time HH:MM:SS.mmm." %
+                              shown, message)
         # Start again loads the page without the refused setting, keeping the
         # others, and the program runs.
         self.page.load("?view=1&clock=25:00:00.000")

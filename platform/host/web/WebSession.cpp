@@ -2,7 +2,10 @@
 // in the browser's storage (page/session.js); the module reads it once, at
 // start, into a buffer of its own for the replay. The stored session's
 // clock goes into the replay clock before any other static object is built,
-// as the desktop host starts itself again with it.
+// as the desktop host starts itself again with it; a clock that is not a
+// time of day is left out, so that the log's own check refuses the session
+// (the player is told, a new game starts) instead of the clock's reader
+// ending the page.
 #include "platform/host/web/WebSession.h"
 
 #include <cstdio>
@@ -12,6 +15,7 @@
 #include "platform/host/names/HostNames.h"
 #include "platform/host/session/SessionLog.h"
 #include "platform/host/web/WebPage.h"
+#include "platform/system/Clock.h"
 
 namespace {
 
@@ -22,7 +26,9 @@ session::Plan plan;
 struct SessionClockFromPage {
   SessionClockFromPage() {
     char clock[32];
-    if (web::PageSessionClock(clock, sizeof clock)) setenv(hostnames::replayClockVariable, clock, 1);
+    SYSTEMTIME time;
+    if (web::PageSessionClock(clock, sizeof clock) && sys::ParseClockValue(clock, &time))
+      setenv(hostnames::replayClockVariable, clock, 1);
   }
 };
 [[gnu::init_priority(101)]] SessionClockFromPage sessionClockFromPage;
@@ -54,8 +60,7 @@ void StartSession() {
   session::ReadResult read = session::ReadResult::Unreadable;
   if (length > static_cast<int>(sizeof storedText))
     std::snprintf(why, sizeof why, "it is larger than the %zu bytes a session may hold", sizeof storedText);
-  else
-    read = session::ReadLog(storedText, static_cast<size_t>(length), &plan, why, sizeof why);
+  else read = session::ReadLog(storedText, static_cast<size_t>(length), &plan, why, sizeof why);
   const char* clock = std::getenv(hostnames::replayClockVariable);
   if (read == session::ReadResult::Continue && (!clock || std::strcmp(clock, plan.clockText) != 0)) {
     std::snprintf(why, sizeof why, "its clock line is not the one the page read");

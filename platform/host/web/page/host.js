@@ -229,13 +229,7 @@
     ended = true;
     status.exitCode = code;
     queue.length = 0;
-    const text = document.getElementById('ended-text');
-    text.textContent = code === 0 ? 'The program has ended.' : 'The program has ended with status ' + code + '.';
-    if (errors.length) {
-      const detail = document.createElement('pre');
-      detail.textContent = errors.join('\n');
-      text.appendChild(detail);
-    }
+    window.kelvorEnding(code, errors, refusedSettings);  // ending.js
     document.getElementById('ended').hidden = false;
     actionsChanged();
     document.getElementById('restart').focus();

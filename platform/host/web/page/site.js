@@ -120,7 +120,7 @@ async function main() {
   // The solver's worker: its module and the page's and worker's scripts beside it.
   const solverFiles = options.solver ? [options.solver, options.solver.replace(/\.js$/, '.wasm'),
     ...['solver-worker.js', 'solver-page.js'].map((name) => path.join(options.solverScripts, name))] : [];
-  for (const source of [path.join(options.page, 'host.js'), path.join(options.page, 'session.js'), options.module, wasm, ...solverFiles, ...options.help]) {
+  for (const source of [path.join(options.page, 'host.js'), path.join(options.page, 'session.js'), path.join(options.page, 'ending.js'), path.join(options.page, 'session-owner.js'), options.module, wasm, ...solverFiles, ...options.help]) {
     const name = path.basename(source);
     fs.copyFileSync(source, path.join(out, name));
     files.push(name);
