@@ -447,9 +447,10 @@ bool CacheFolder::Save(const Perimeter& perimeter, char* why, int capacity) cons
                     why, capacity);
 }
 
-bool MakePairTable(int threads, PairTable* table, char* error, int capacity) {
+bool MakePairTable(int threads, PairTable* table, char* error, int capacity,
+                   const std::function<void(double known)>& onLayer) {
   try {
-    if (BuildPairTable(table, threads)) return true;
+    if (BuildPairTable(table, threads, onLayer)) return true;
     table->moves.Clear();
     return Fail(error, capacity, "the pattern table's build left entries unreached");
   } catch (const std::bad_alloc&) {

@@ -187,14 +187,22 @@ class BrowserTest(PageTest):
         self.assertGreater(self.page.status()["frames"], 0)
 
     def test_an_idle_page_makes_no_calls_into_the_module(self):
-        self.page.load()
-        self.page.play(parse_script(os.path.join(SCRIPTS, "ring-turn.txt")), lambda *unused: None)
-        before = self.page.status()
-        time.sleep(1.0)
-        after = self.page.status()
+        counting = self.page.cdp("Page.addScriptToEvaluateOnNewDocument", source="window.kelvorCountCalls = true;")
+        try:
+            self.page.load()
+            self.page.play(parse_script(os.path.join(SCRIPTS, "ring-turn.txt")), lambda *unused: None)
+            before = self.page.status()
+            time.sleep(1.0)
+            after = self.page.status()
+        finally:
+            self.page.cdp("Page.removeScriptToEvaluateOnNewDocument", identifier=counting["identifier"])
         self.assertGreater(before["calls"], 0)
         self.assertEqual(after["calls"], before["calls"], "calls into the module while idle")
         self.assertEqual(after["frames"], before["frames"], "frames drawn while idle")
+        # Without a test asking, the page does not wrap the module's exports.
+        self.page.load()
+        self.page.play(parse_script(os.path.join(SCRIPTS, "ring-turn.txt")), lambda *unused: None)
+        self.assertEqual(self.page.status()["calls"], 0, "the shipped page counts its calls")
 
     def test_help_opens_the_help_page_in_a_new_tab(self):
         self.page.load()

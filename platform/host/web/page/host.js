@@ -310,7 +310,9 @@
 
   // ---- The module's side ----
 
-  // Every export is counted, so an idle page can be seen to make no calls.
+  // Every export is counted, so an idle page can be seen to make no calls;
+  // only when a test asks for it (window.kelvorCountCalls set before this
+  // script), so the shipped page calls the module's own exports.
   function countedInstance(instance) {
     const exports = {};
     for (const name of Object.keys(instance.exports)) {
@@ -389,7 +391,9 @@
             return response.arrayBuffer().then(function (bytes) { return WebAssembly.instantiate(bytes, imports); });
           });
         })
-        .then(function (result) { receive(countedInstance(result.instance), result.module); })
+        .then(function (result) {
+          receive(window.kelvorCountCalls ? countedInstance(result.instance) : result.instance, result.module);
+        })
         .catch(function (error) {
           errors.push(String(error));
           end(1);
