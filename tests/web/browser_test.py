@@ -312,6 +312,7 @@ class SolverPageTest(PageTest):
         return self.driver.execute_script("return kelvorSolver;")
 
     def wait_tables(self, timeout=120):
+        self.driver.execute_script("kelvorSolver.prepare();")  # the page prepares them only when first wanted
         deadline = time.time() + timeout
         seen_bar = False
         while True:
@@ -354,11 +355,6 @@ class SolverPageTest(PageTest):
         self.driver.execute_script("indexedDB.deleteDatabase('kelvor-solver');")
         self.load()
         self.shuffle()
-        # Before the tables are ready, Hint says they are being prepared.
-        if self.tables()["state"] == "preparing":
-            self.press("Hint", "mouse")
-            self.wait_until("return document.getElementById('action-notice').hidden === false;")
-            self.assertIn("being prepared", self.page.notice())
         t, seen_bar = self.wait_tables()
         self.assertTrue(seen_bar, "no progress bar while the tables were built")
         self.assertEqual(sorted(t["built"]), ["pair-table.bin", "perimeter-5.bin"])

@@ -2,7 +2,8 @@
 """storage_test.py: the page's storage as a hostile surrounding leaves it, in
 a real headless Chromium: damaged solver tables in IndexedDB, a session log
 whose stored numbers or clock are not what the page writes, a browser
-storage that is full, two tabs of one game, and the ended screen's words.
+storage that is full, two tabs of one game, and the ended screen's words;
+and the light page: the solver fetched and built only when first wanted.
 Run as browser_test.py is (same options); its page driver does the driving.
 
   storage_test.py --site build-web/site --kelvor build/kelvor
@@ -14,6 +15,7 @@ import sys
 import time
 
 import browser_test
+import page_driver
 from page_driver import CLOCK, SCRIPTS, parse_script
 
 TABLES = "&tables=5"
@@ -44,6 +46,7 @@ class SolverStorageTest(browser_test.PageTest):
         self.page.load("?clock=" + CLOCK + TABLES)
 
     def wait_tables(self, timeout=120):
+        self.driver.execute_script("kelvorSolver.prepare();")  # the page prepares them only when first wanted
         deadline = time.time() + timeout
         while True:
             t = self.driver.execute_script("return kelvorSolver;")
@@ -167,6 +170,9 @@ class SessionStorageTest(browser_test.PageTest):
               catch (e) { size >>= 1; }
             }""")
         self.play(MORE)
+        deadline = time.time() + 2  # the log is stored every quarter of a second
+        while self.session_notice() is None and time.time() < deadline:
+            time.sleep(0.05)
         notice = self.session_notice()
         self.assertIsNotNone(notice, "nothing said of the full storage")
         self.assertIn("storage is full", notice)
@@ -228,6 +234,7 @@ class TwoTabsTest(browser_test.PageTest):
             self.assertEqual(words, "This game is open in another tab. Play it here instead? The other tab then stops.")
             self.assertEqual(self.page.status()["frames"], 0, "the second tab started the game")
             # (the first tab, the owner, logs that it lost the focus)
+            time.sleep(1)  # what the first tab still had to store
             waiting = self.page.stored_session()
             self.assertTrue(waiting.startswith(log), "the second tab wrote the log")
             time.sleep(1.5)
@@ -241,7 +248,7 @@ class TwoTabsTest(browser_test.PageTest):
             # nowhere (the second, the owner, logs that it lost the focus).
             self.driver.switch_to.window(first)
             self.assertEqual(self.elsewhere(), "This game is now open in another tab, so it has stopped here.")
-            time.sleep(0.5)
+            time.sleep(1)
             taken_log = self.page.stored_session()
             self.page.key("ctrl+z")
             self.page.stylus("down", 120, 123)
@@ -284,6 +291,77 @@ class EndedScreenTest(browser_test.PageTest):
 def subprocess_version(kelvor):
     run = subprocess.run([kelvor, "--version"], capture_output=True, text=True, check=True)
     return run.stdout.split()[1]
+
+
+class LightPageTest(browser_test.PageTest):
+    """A first visit fetches the game alone; the solver comes when wanted."""
+
+    requests = []
+
+    @classmethod
+    def setUpClass(cls):
+        cls.quiet = page_driver.QuietHandler.log_message
+        page_driver.QuietHandler.log_message = lambda handler, *unused: cls.requests.append(handler.path)
+        super().setUpClass()
+
+    @classmethod
+    def tearDownClass(cls):
+        super().tearDownClass()
+        page_driver.QuietHandler.log_message = cls.quiet
+
+    def solver_requests(self):
+        return [p for p in self.requests if "solver-worker" in p or "kelvor-solver" in p]
+
+    def state(self):
+        return self.driver.execute_script("return kelvorSolver.state;")
+
+    def wait_until(self, script, timeout=60):
+        deadline = time.time() + timeout
+        while not self.driver.execute_script(script):
+            self.assertLess(time.time(), deadline, "never true: " + script)
+            time.sleep(0.05)
+
+    def first_visit(self):
+        self.driver.get(self.url + "DynKelvor.htm")
+        self.driver.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            "const r = indexedDB.deleteDatabase('kelvor-solver'); r.onsuccess = r.onerror = r.onblocked = () => done();")
+        del self.requests[:]
+        self.page.load("?clock=" + CLOCK + TABLES)
+
+    def test_a_first_visit_fetches_no_solver_until_a_hint_which_plays_once_ready(self):
+        self.first_visit()
+        turn = ("drag", 120, 123, 100, 123, 4)
+        self.page.play(parse_script(os.path.join(SCRIPTS, "shuffle.txt")) + [turn, turn], lambda *unused: None)
+        self.assertEqual(self.state(), "idle")
+        self.assertEqual(self.solver_requests(), [], "the solver was fetched before it was wanted")
+        before = self.page.canvas()
+        self.page.press("Hint")
+        self.assertEqual(self.state(), "preparing")
+        self.assertFalse(self.driver.execute_script("return document.getElementById('tables').hidden;"),
+                         "no progress under the buttons")
+        # The Hint pressed during the build plays its move once the tables are ready.
+        self.wait_until("return kelvorSolver.answers.length > 0;")
+        self.page.settle()
+        self.wait_until("return document.getElementById('tables').hidden;", 5)
+        t = self.driver.execute_script("return kelvorSolver;")
+        self.assertEqual(len(t["answers"]), 1)
+        self.assertFalse(t["answers"][0]["text"].startswith("!"), t["answers"][0]["text"])
+        deadline = time.time() + 5
+        while self.page.canvas() == before:
+            self.assertLess(time.time(), deadline, "the hint asked during the build was not played")
+            time.sleep(0.1)
+        self.assertTrue(any(p.endswith("kelvor-solver.wasm") for p in self.solver_requests()))
+        # The bar moved in steps all the way, not from a few per cent to the end.
+        steps = t["steps"]
+        self.assertGreaterEqual(len([f for f in steps if 0.05 < f < 0.95]), 3, steps)
+
+    def test_the_tables_are_prepared_unasked_once_the_page_idles_after_the_first_input(self):
+        self.first_visit()
+        time.sleep(6)
+        self.assertEqual(self.state(), "idle", "prepared before any input")
+        self.page.play([("tap", 120, 300)], lambda *unused: None)
+        self.wait_until("return kelvorSolver.state !== 'idle';", 15)
 
 
 def main():

@@ -8,6 +8,8 @@
 // ending the page.
 #include "platform/host/web/WebSession.h"
 
+#include <emscripten.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -33,7 +35,39 @@ struct SessionClockFromPage {
 };
 [[gnu::init_priority(101)]] SessionClockFromPage sessionClockFromPage;
 
-bool Append(const char* text, size_t length) { return web::PageSessionAppend(text, static_cast<int>(length)); }
+// The log's lines wait here until the page takes them (at most a quarter of
+// a second later, or when this fills), so that an input costs the page a
+// copy here, not a call into its script and a write to its storage each:
+// the log's first lines and its end go at once.
+char waitingLines[16 << 10];
+size_t waitingLength;
+bool takeAsked;
+
+bool HandOver() {
+  const bool kept = waitingLength == 0 || web::PageSessionAppend(waitingLines, static_cast<int>(waitingLength));
+  waitingLength = 0;
+  return kept;
+}
+
+bool GoesAtOnce(const char* text, size_t length) {
+  static constexpr const char* words[] = {"kelvor-session ", "clock ", "end "};
+  for (const char* word : words)
+    if (length > std::strlen(word) && std::memcmp(text, word, std::strlen(word)) == 0) return true;
+  return false;
+}
+
+bool Append(const char* text, size_t length) {
+  if (waitingLength + length > sizeof waitingLines && !HandOver()) return false;
+  if (length > sizeof waitingLines) return false;  // a line is some tens of bytes
+  std::memcpy(waitingLines + waitingLength, text, length);
+  waitingLength += length;
+  if (GoesAtOnce(text, length)) return HandOver();
+  if (!takeAsked) {
+    takeAsked = true;
+    web::PageSessionTakeLater();
+  }
+  return true;
+}
 
 session::Append ReplayDone() {
   web::PageSessionCut(static_cast<int>(plan.restEnd));
@@ -75,3 +109,9 @@ void StartSession() {
 }
 
 }  // namespace web
+
+// The page takes the lines waiting (see Append).
+extern "C" EMSCRIPTEN_KEEPALIVE void kelvor_page_session_take() {
+  takeAsked = false;
+  HandOver();
+}

@@ -2,8 +2,12 @@
 // appends every line as the session goes; the text lives in localStorage
 // in pieces of a few thousand characters, so an append rewrites only the
 // last piece and a page unloaded at any moment keeps every line written.
-// Lines are stored at each idle's mark, with the run of input before it: a
-// run without its mark is never replayed anyway.
+// Lines are stored up to an idle's mark, with the run of input before it: a
+// run without its mark is never replayed anyway. The module hands the
+// lines over at most every quarter of a second (at once for the log's first
+// lines and its end, and whenever the page is hidden or left), so that a
+// drag's many inputs cost one write to the storage, not one each: a page
+// that is killed outright loses at most that much of its last input.
 // When the page opens again it continues the stored session, unless the
 // program ended it (Quit): then the page starts afresh. "New session" in
 // the page's chrome forgets the log and starts the program again. Loaded
@@ -30,6 +34,13 @@
   const MostCharacters = 6 << 20;
   const MostPieces = Math.floor(MostCharacters / PieceLength) + 1;
   const SetAsideMost = 256 << 10;  // a larger session set aside is not kept
+  const TakeEveryMs = 250;
+  // A line that closes what comes before it: an idle's mark, the log's
+  // first lines, its end.
+  const closing = /^(?:rest|busy|end -?\d+|kelvor-session .*|clock .*)\n/gm;
+  let dirty = [];            // pieces changed since they were last stored
+  let takeTimer = null;
+  let countStored = -1;      // the count as last stored
   let pieces = [];
   let pending = '';  // lines of the run not yet closed by a mark
   let writing = true;  // false once the storage refused a piece, or the log is being forgotten
@@ -83,6 +94,8 @@
       store.removeItem(prefix + 'pieces');
     }
     pieces = [];
+    dirty = [];
+    countStored = -1;
   }
 
   // Says once, in the chrome, that the storage takes no more.
@@ -93,17 +106,21 @@
                'and the page reopens where the storage filled.', false);
   }
 
-  // Writes piece i and the count; false (and no more writing) when the
-  // storage takes no more.
-  function keep(i) {
-    const store = storage();
-    if (!store || !owner.owns()) {
+  // Writes the pieces changed since the last store, then the count when it
+  // changed; false (and no more writing) when the storage takes no more.
+  function storeNow() {
+    const changed = dirty;
+    dirty = [];
+    const place = storage();
+    if (!writing) return false;
+    if (!place || !owner.owns()) {
       writing = false;
       return false;
     }
     try {
-      store.setItem(prefix + i, pieces[i]);
-      store.setItem(prefix + 'pieces', String(pieces.length));
+      for (const i of changed) place.setItem(prefix + i, pieces[i]);
+      if (countStored !== pieces.length) place.setItem(prefix + 'pieces', String(pieces.length));
+      countStored = pieces.length;
       return true;
     } catch (error) {
       writing = false;
@@ -111,6 +128,18 @@
       return false;
     }
   }
+  // Takes the lines waiting in the module, which stores them.
+  function take() {
+    window.clearTimeout(takeTimer);
+    takeTimer = null;
+    try {
+      if (window.Module._kelvor_page_session_take) window.Module._kelvor_page_session_take();
+    } catch (error) {
+      // The module has ended: it has handed over everything with its end.
+    }
+  }
+  window.addEventListener('pagehide', take);
+  document.addEventListener('visibilitychange', function () { if (document.hidden) take(); });
 
   function isTime(clock) {
     const parts = /^(\d\d):(\d\d):(\d\d)\.\d\d\d$/.exec(clock);
@@ -198,19 +227,23 @@
       pending = '';
       text = null;
     },
-    sessionAppend: function (line) {
-      if (!writing) return false;
-      pending += line;
-      if (!/^(rest|busy|end -?\d+|kelvor-session .*|clock .*)\n$/.test(line)) return true;
+    // Whole lines from the module: stored up to the last closing one.
+    sessionAppend: function (lines) {
+      // (window.kelvorSessionLogOff: set only by the input cost measurement)
+      if (!writing || window.kelvorSessionLogOff) return false;
+      pending += lines;
+      let end = 0;
+      closing.lastIndex = 0;
+      for (let found = closing.exec(pending); found; found = closing.exec(pending)) end = closing.lastIndex;
+      if (end === 0) return true;
       if (!pieces.length || pieces[pieces.length - 1].length >= PieceLength) pieces.push('');
-      const last = pieces.length - 1, before = pieces[last];
-      pieces[last] += pending;
-      pending = '';
-      if (keep(last)) return true;
-      pieces[last] = before;  // as it is stored
-      if (!before) pieces.pop();
-      return false;
+      const last = pieces.length - 1;
+      pieces[last] += pending.slice(0, end);
+      pending = pending.slice(end);
+      if (dirty[dirty.length - 1] !== last) dirty.push(last);
+      return storeNow();
     },
+    sessionTakeLater: function () { takeTimer = window.setTimeout(take, TakeEveryMs); },
     // Cuts the stored session back to its first length characters (the
     // log's lines are ASCII: characters and bytes count alike), in place:
     // the count first, then the piece the cut falls in, then the pieces
@@ -219,6 +252,7 @@
     sessionCut: function (length) {
       pending = '';
       text = null;
+      dirty = [];
       let at = 0, i = 0;
       while (i < pieces.length && at + pieces[i].length < length) at += pieces[i++].length;
       const kept = Math.min(i + 1, pieces.length);
@@ -236,8 +270,11 @@
         sayFull();
       }
       pieces.length = kept;
+      countStored = kept;
       for (let j = kept; j < old; j++) store.removeItem(prefix + j);
     },
+    // Stores what waits to be stored now (for scripts that read the storage).
+    sessionStore: take,
     sessionRefused: function (why) { refused(playerWhy(why)); },
   });
 
