@@ -265,6 +265,22 @@ class TwoTabsTest(browser_test.PageTest):
             self.driver.close()
             self.driver.switch_to.window(first)
 
+    def test_a_tab_waiting_for_the_game_starts_it_once_the_owner_closes(self):
+        self.page.load()
+        self.play(SHUFFLE + TURN)
+        first = self.driver.current_window_handle
+        self.driver.switch_to.new_window("tab")
+        second = self.driver.current_window_handle
+        self.driver.get(self.url + "?clock=" + CLOCK)
+        self.elsewhere()
+        self.driver.switch_to.window(first)
+        self.driver.close()
+        self.driver.switch_to.window(second)
+        self.page.settle()
+        self.assertEqual(self.driver.execute_script(
+            "return getComputedStyle(document.getElementById('session-elsewhere')).display;"), "none")
+        self.expect_same("after-owner-closed.png", self.page.canvas(), self.headless("waited", SHUFFLE + TURN))
+
 
 class EndedScreenTest(browser_test.PageTest):
     def ended_text(self):

@@ -51,7 +51,7 @@
       document.body.appendChild(notice);
     }
     notice.querySelector('p').textContent = words;
-    notice.hidden = false;
+    notice.style.display = 'flex';
     notice.querySelector('button').focus();
   }
 
@@ -82,7 +82,7 @@
 
   let started = null;  // removes the module's run dependency
   function start() {
-    if (notice) notice.hidden = true;
+    if (notice) notice.style.display = 'none';
     state.now = 'owner';
     if (started) started();
   }
