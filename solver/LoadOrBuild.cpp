@@ -42,6 +42,35 @@ void Progress(const Notices* n, const std::string& text, bool done) {
   if (n && n->progress) n->progress(n->context, text.c_str(), done);
 }
 
+// The share of a build done, for Notices::fraction: the parts weighed by
+// the same times as the announcement's, the perimeter's layers each
+// LayerGrowth times the one before, the pattern table by the share of its
+// entries known.
+struct BuildShares {
+  double pair = 0;  // the pattern table's share of the whole (0 when loaded)
+  int depth = 0;
+
+  BuildShares(bool buildPair, bool buildPerimeter, int perimeterDepth) : depth(perimeterDepth) {
+    const double perimeterSeconds =
+        buildPerimeter ? PerimeterSeconds * std::pow(LayerGrowth, depth - PerimeterDepth) : 0;
+    const double pairSeconds = buildPair ? PairSeconds : 0;
+    pair = pairSeconds + perimeterSeconds > 0 ? pairSeconds / (pairSeconds + perimeterSeconds) : 0;
+  }
+  double Pair(double known) const { return pair * known; }
+  double Perimeter(int layersDone) const {
+    double all = 0, done = 0, size = 1;
+    for (int d = 0; d <= depth; ++d, size *= LayerGrowth) {
+      all += size;
+      if (d <= layersDone) done += size;
+    }
+    return pair + (1 - pair) * done / all;
+  }
+};
+
+void Fraction(const Notices* n, double done) {
+  if (n && n->fraction) n->fraction(n->context, done);
+}
+
 // One line before a build: what, how long, where it is kept (or why it
 // cannot be, in which case nothing more is said about it).
 void Announce(const Notices* n, const CacheFolder& cache, bool pair, bool perimeter, int depth, int threads) {
@@ -101,6 +130,8 @@ bool LoadOrBuildTables(const SolveOptions& o, int threads, PairTable* pairs, Per
   start = std::chrono::steady_clock::now();
   std::string notKept;  // the first reason a table was not kept
   char why[512];
+  const BuildShares shares(!pairsHad(), !perimeterHad(), depth);
+  Fraction(n, 0);
   // Built; whether it was kept.
   auto keep = [&](bool saved, TableSource* source) {
     *source = cache.Writable() && saved ? TableSource::Built : TableSource::BuiltNotSaved;
@@ -108,7 +139,8 @@ bool LoadOrBuildTables(const SolveOptions& o, int threads, PairTable* pairs, Per
   };
   if (!pairsHad()) {
     Progress(n, "building the pattern table", false);
-    if (!MakePairTable(threads, pairs, error, capacity)) {
+    auto onPairLayer = [&](double known) { Fraction(n, shares.Pair(known)); };
+    if (!MakePairTable(threads, pairs, error, capacity, onPairLayer)) {
       Progress(n, "", true);
       return false;
     }
@@ -120,6 +152,7 @@ bool LoadOrBuildTables(const SolveOptions& o, int threads, PairTable* pairs, Per
       std::snprintf(text, sizeof text, "building the perimeter table: distance %d of %d done, %.0f s", d, depth,
                     SecondsSince(start));
       Progress(n, text, false);
+      Fraction(n, shares.Perimeter(d));
     };
     if (!MakePerimeter(depth, threads, onLayer, perimeter, error, capacity)) {
       Progress(n, "", true);
@@ -130,14 +163,16 @@ bool LoadOrBuildTables(const SolveOptions& o, int threads, PairTable* pairs, Per
   char done[64];
   std::snprintf(done, sizeof done, "search tables ready in %.1f s", SecondsSince(start));
   Progress(n, done, true);
+  Fraction(n, 1);
   if (!notKept.empty())
     Say(n, "the search tables could not be kept (" + notKept + "), so the next run builds them again");
   return true;
 }
 
-bool MakePairTable(int threads, PairTable* table, char* error, int capacity) {
+bool MakePairTable(int threads, PairTable* table, char* error, int capacity,
+                   const std::function<void(double known)>& onLayer) {
   try {
-    if (BuildPairTable(table, threads)) return true;
+    if (BuildPairTable(table, threads, onLayer)) return true;
     table->moves.Clear();
     return Fail(error, capacity, "the pattern table's build left entries unreached");
   } catch (const std::bad_alloc&) {

@@ -37,7 +37,10 @@ bool LoadOrBuildTables(const SolveOptions& o, int threads, PairTable* pairs, Per
 // enough memory for ...") is worth more than an abort. The library's
 // threads carry what they throw back to these (Threads.h). false with that
 // reason; then the table is empty.
-bool MakePairTable(int threads, PairTable* table, char* error, int capacity);
+// onLayer, when given, hears after each layer of the pattern table's build
+// the share of its entries known (0 to 1).
+bool MakePairTable(int threads, PairTable* table, char* error, int capacity,
+                   const std::function<void(double known)>& onLayer = {});
 bool MakePerimeter(int depth, int threads, const std::function<void(int depth, const Layer& layer)>& onLayer,
                    Perimeter* perimeter, char* error, int capacity);
 

@@ -122,7 +122,7 @@ int PairCheckLimit(const PairTable& t) {
   return 0;
 }
 
-bool BuildPairTable(PairTable* table, int threads) {
+bool BuildPairTable(PairTable* table, int threads, const std::function<void(double known)>& onLayer) {
   if (threads < 1) threads = 1;
   Build b;
   b.dist.assign(PairEntries, Unknown);
@@ -144,6 +144,7 @@ bool BuildPairTable(PairTable* table, int threads) {
     layer = b.Layer(depth, pull, threads);
     known += layer;
     if (layer > 0) ++depth;
+    if (onLayer) onLayer(static_cast<double>(known) / static_cast<double>(PairEntries));
   }
   // The moves reach every colouring of the drum, so every entry is reached;
   // an unknown one left over would mean broken move tables.

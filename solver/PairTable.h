@@ -6,6 +6,8 @@
 // the ten values is a lower bound on the moves to solved.
 #pragma once
 
+#include <functional>
+
 #include <cstdint>
 #include <vector>
 
@@ -43,7 +45,9 @@ struct PairTable {
 
 // Breadth-first from the goal entries over the five moves, on the given
 // number of threads. false when some entry was not reached.
-bool BuildPairTable(PairTable* table, int threads);
+// onLayer, when given, hears after each layer the share of the entries
+// known so far (0 to 1).
+bool BuildPairTable(PairTable* table, int threads, const std::function<void(double known)>& onLayer = {});
 
 // The largest room at which checking a position's pair values against it is
 // worth ten lookups: at least one entry in a hundred is over it, judged from

@@ -29,6 +29,10 @@ struct Notices {
   // (the whole state, not an addition); done once at the end. Callers set
   // it where someone watches (a terminal, or when asked to).
   void (*progress)(void* context, const char* text, bool done) = nullptr;
+  // The same as a number: the share of the whole build done so far (0 to
+  // 1, never going back; 1 once at the end), weighed by the time each part
+  // is expected to take. For a bar, which then reads no text.
+  void (*fraction)(void* context, double done) = nullptr;
 };
 
 struct SolveOptions {

@@ -19,45 +19,28 @@
 #include "solver/Cells.h"
 #include "solver/SharedTables.h"
 #include "solver/Solver.h"
+#include "solver/TableCache.h"
 #include "solver/cli/Layout.h"
 
 namespace {
 
-// What a build reports, handed on to the worker's script: a fraction of the
-// whole build and the library's own words for where it is.
-EM_JS(void, kelvor_worker_progress, (double fraction, const char* text, int done), {
-  Module.onTablesProgress(fraction, UTF8ToString(text), done != 0);
-});
+// What a build reports, handed on to the worker's script: the library's
+// share of the build done, as a number; its lines, as they are.
+EM_JS(void, kelvor_worker_progress, (double fraction), { Module.onTablesProgress(fraction); });
 EM_JS(void, kelvor_worker_line, (const char* text), { Module.onTablesLine(UTF8ToString(text)); });
 
 int perimeterDepth;
 char folder[256];
 char answer[512];
-
-// The share of a build the pattern table takes, the rest the perimeter's
-// layers, each about this many times the one before.
-constexpr double PairShare = 0.9, LayerGrowth = 2.6;
+char tableFile[64];
 
 // The page's last beam before the optimal search (see the answer below).
 constexpr solver::BeamShape PageWidestBeam{40000, solver::MaxSolution};
 
-double BuildFraction(const char* text) {
-  int d = 0, of = 0;
-  if (std::sscanf(text, "building the perimeter table: distance %d of %d", &d, &of) == 2 && of > 0) {
-    double layers = 0, done = 0, size = 1;
-    for (int i = 0; i <= of; ++i, size *= LayerGrowth) {
-      layers += size;
-      if (i <= d) done += size;
-    }
-    return PairShare + (1 - PairShare) * done / layers;
-  }
-  return std::strncmp(text, "building the pattern table", 26) == 0 ? 0.02 : 1.0;
-}
-
 void Line(void*, const char* text) { kelvor_worker_line(text); }
-void Progress(void*, const char* text, bool done) { kelvor_worker_progress(done ? 1.0 : BuildFraction(text), text, done); }
+void Fraction(void*, double done) { kelvor_worker_progress(done); }
 
-const solver::Notices notices{nullptr, Line, Progress};
+const solver::Notices notices{nullptr, Line, nullptr, Fraction};
 
 solver::SolveOptions Options() {
   solver::SolveOptions o;
@@ -75,6 +58,16 @@ const char* Say(const char* format, const char* what) {
 }  // namespace
 
 extern "C" {
+
+// The name of a table file the tables of depth are kept in (which: 0 the
+// pattern table, 1 the perimeter), for the worker's storage; null past the
+// last.
+EMSCRIPTEN_KEEPALIVE const char* kelvor_solver_table_file(int which, int depth) {
+  if (which == 0) return solver::PairTableFileName;
+  if (which != 1) return nullptr;
+  std::snprintf(tableFile, sizeof tableFile, "%s", solver::PerimeterFileName(depth).c_str());
+  return tableFile;
+}
 
 // Loads the tables from tableFolder, building and writing there any that is
 // missing or damaged. Null when they are ready, else why not.

@@ -15,7 +15,7 @@
 // said in words.
 //
 // Messages in: {type: 'prepare', depth}, {type: 'ask', id, question}.
-// Messages out: {type: 'progress', fraction, text}, {type: 'line', text},
+// Messages out: {type: 'progress', fraction} (the share of the build done), {type: 'line', text},
 // {type: 'ready', ms, built: [names]}, {type: 'failed', why},
 // {type: 'answer', id, text, ms, heapBytes} (the module's memory after the search).
 'use strict';
@@ -45,7 +45,15 @@ function stored(db, op, ...args) {
   });
 }
 
-function tableNames(depth) { return ['pair-table.bin', 'perimeter-' + depth + '.bin']; }
+// The table files of a depth, as the library names them.
+function tableNames(module, depth) {
+  const names = [];
+  for (let which = 0;; which++) {
+    const name = module.ccall('kelvor_solver_table_file', 'string', ['number', 'number'], [which, depth]);
+    if (!name) return names;
+    names.push(name);
+  }
+}
 
 // What the page is told when the module itself stopped (thrown, aborted):
 // never the module's own number or text.
@@ -56,7 +64,7 @@ function stoppedWords(error) {
 
 function newModule() {
   return KelvorSolver({
-    onTablesProgress: (fraction, text) => postMessage({type: 'progress', fraction, text}),
+    onTablesProgress: (fraction) => postMessage({type: 'progress', fraction}),
     onTablesLine: (text) => postMessage({type: 'line', text}),
     onAbort: (what) => console.error('the solver stopped: ' + what),
   });
@@ -75,7 +83,7 @@ function prepareIn(module, depth, copies) {
   const why = module.ccall('kelvor_solver_prepare', 'string', ['string', 'number'], [Folder, depth]);
   if (why) throw {words: why.replace(/^!/, '')};
   const built = {};
-  for (const name of tableNames(depth)) {
+  for (const name of tableNames(module, depth)) {
     const path = Folder + '/' + name;
     if (!FS.analyzePath(path).exists) continue;
     if (written[name] === undefined || FS.stat(path).mtime.getTime() !== written[name]) built[name] = FS.readFile(path);
@@ -93,7 +101,8 @@ async function prepare(depth) {
   } catch (e) {
     postMessage({type: 'line', text: 'the solver\'s tables cannot be kept in this browser (' + e + ')'});
   }
-  const names = tableNames(depth);
+  solver = await newModule();
+  const names = tableNames(solver, depth);
   const copies = {};
   if (db) {
     // Tables of other depths or names are no longer used.
@@ -107,7 +116,6 @@ async function prepare(depth) {
   }
   let built;
   try {
-    solver = await newModule();
     built = prepareIn(solver, depth, copies);
   } catch (error) {
     if (error && error.words) throw error;

@@ -132,7 +132,7 @@ class BrowserTest(PageTest):
                 notice = self.driver.execute_script(
                     "const e = document.getElementById('ended'); return e.hidden ? null : e.textContent;")
                 self.assertIsNotNone(notice, "the page says nothing of the end")
-                self.assertIn("ended", notice)
+                self.assertIn("You have quit the game.", notice)
         # The notice holds the focus: Enter starts again.
         def enter():
             for kind in ("keyDown", "keyUp"):
@@ -175,8 +175,9 @@ class BrowserTest(PageTest):
                 self.page.load("?clock=" + value)
                 self.assertEqual(self.page.status()["exitCode"], 2)
                 self.assertEqual(self.page.status()["frames"], 0, "no screen shown")
-                message = self.driver.execute_script("return document.querySelector('#ended pre').textContent;")
-                self.assertEqual(message, "kelvor: ?clock=%s is not a time HH:MM:SS.mmm" % shown)
+                message = self.driver.execute_script("return document.getElementById('ended-text').textContent;")
+                self.assertIn("address has a setting the game cannot use: ?clock=%s is not a time HH:MM:SS.mmm." %
+                              shown, message)
         # Start again loads the page without the refused setting, keeping the
         # others, and the program runs.
         self.page.load("?view=1&clock=25:00:00.000")
@@ -187,14 +188,22 @@ class BrowserTest(PageTest):
         self.assertGreater(self.page.status()["frames"], 0)
 
     def test_an_idle_page_makes_no_calls_into_the_module(self):
-        self.page.load()
-        self.page.play(parse_script(os.path.join(SCRIPTS, "ring-turn.txt")), lambda *unused: None)
-        before = self.page.status()
-        time.sleep(1.0)
-        after = self.page.status()
+        counting = self.page.cdp("Page.addScriptToEvaluateOnNewDocument", source="window.kelvorCountCalls = true;")
+        try:
+            self.page.load()
+            self.page.play(parse_script(os.path.join(SCRIPTS, "ring-turn.txt")), lambda *unused: None)
+            before = self.page.status()
+            time.sleep(1.0)
+            after = self.page.status()
+        finally:
+            self.page.cdp("Page.removeScriptToEvaluateOnNewDocument", identifier=counting["identifier"])
         self.assertGreater(before["calls"], 0)
         self.assertEqual(after["calls"], before["calls"], "calls into the module while idle")
         self.assertEqual(after["frames"], before["frames"], "frames drawn while idle")
+        # Without a test asking, the page does not wrap the module's exports.
+        self.page.load()
+        self.page.play(parse_script(os.path.join(SCRIPTS, "ring-turn.txt")), lambda *unused: None)
+        self.assertEqual(self.page.status()["calls"], 0, "the shipped page counts its calls")
 
     def test_help_opens_the_help_page_in_a_new_tab(self):
         self.page.load()
@@ -304,6 +313,7 @@ class SolverPageTest(PageTest):
         return self.driver.execute_script("return kelvorSolver;")
 
     def wait_tables(self, timeout=120):
+        self.driver.execute_script("kelvorSolver.prepare();")  # the page prepares them only when first wanted
         deadline = time.time() + timeout
         seen_bar = False
         while True:
@@ -346,11 +356,6 @@ class SolverPageTest(PageTest):
         self.driver.execute_script("indexedDB.deleteDatabase('kelvor-solver');")
         self.load()
         self.shuffle()
-        # Before the tables are ready, Hint says they are being prepared.
-        if self.tables()["state"] == "preparing":
-            self.press("Hint", "mouse")
-            self.wait_until("return document.getElementById('action-notice').hidden === false;")
-            self.assertIn("being prepared", self.page.notice())
         t, seen_bar = self.wait_tables()
         self.assertTrue(seen_bar, "no progress bar while the tables were built")
         self.assertEqual(sorted(t["built"]), ["pair-table.bin", "perimeter-5.bin"])

@@ -190,8 +190,10 @@ class Page:
         self.cdp("Storage.clearDataForOrigin", origin=self.url.rstrip("/"), storageTypes="local_storage")
 
     def stored_session(self):
-        """The stored session's text, or None."""
+        """The stored session's text, or None (what this page's log had not
+        stored yet is stored first)."""
         return self.driver.execute_script(
+            "if (window.Module && Module.page && Module.page.sessionStore) Module.page.sessionStore();"
             "const n = Number(localStorage.getItem('kelvor.session.pieces'));"
             "if (!n) return null; let s = '';"
             "for (let i = 0; i < n; i++) s += localStorage.getItem('kelvor.session.' + i);"

@@ -20,6 +20,7 @@ from page_driver import Page, serve, start_browser  # noqa: E402
 
 def wait_ready(driver, timeout=600):
     deadline = time.time() + timeout
+    driver.execute_script("kelvorSolver.prepare();")  # the page prepares them only when first wanted
     while driver.execute_script("return kelvorSolver.state;") == "preparing":
         if time.time() > deadline:
             raise SystemExit("solver_measure.py: the tables were not ready in %d s" % timeout)

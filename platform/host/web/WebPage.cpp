@@ -41,6 +41,7 @@ EM_JS(int, kelvor_page_session_append, (const char* text, int length), {
   return Module.page.sessionAppend(UTF8ToString(text, length)) ? 1 : 0;
 });
 EM_JS(void, kelvor_page_session_cut, (int length), { Module.page.sessionCut(length); });
+EM_JS(void, kelvor_page_session_take_later, (), { Module.page.sessionTakeLater(); });
 EM_JS(void, kelvor_page_session_refused, (const char* why), { Module.page.sessionRefused(UTF8ToString(why)); });
 EM_JS(void, kelvor_page_refuse_setting, (const char* name), { Module.page.refuseSetting(UTF8ToString(name)); });
 }
@@ -61,6 +62,7 @@ int PageSessionText(char* out, int capacity) { return kelvor_page_session_text(o
 void PageSessionReset() { kelvor_page_session_reset(); }
 bool PageSessionAppend(const char* text, int length) { return kelvor_page_session_append(text, length) != 0; }
 void PageSessionCut(int length) { kelvor_page_session_cut(length); }
+void PageSessionTakeLater() { kelvor_page_session_take_later(); }
 void PageSessionRefused(const char* why) { kelvor_page_session_refused(why); }
 
 }  // namespace web

@@ -43,8 +43,12 @@ bool PageSessionClock(char* out, int capacity);
 int PageSessionText(char* out, int capacity);
 // Forgets the stored session: a new one starts.
 void PageSessionReset();
-// Appends text to the stored session; false when the storage takes no more.
+// Appends text (whole lines) to the stored session; false when the storage
+// takes no more.
 bool PageSessionAppend(const char* text, int length);
+// Lines wait in the module: the page is to take them soon (it calls
+// kelvor_page_session_take, at most a quarter of a second later).
+void PageSessionTakeLater();
 // Cuts the stored session back to its first length bytes.
 void PageSessionCut(int length);
 // The stored session could not be continued (why): the page says so.

@@ -2,8 +2,13 @@
 // in the browser's storage (page/session.js); the module reads it once, at
 // start, into a buffer of its own for the replay. The stored session's
 // clock goes into the replay clock before any other static object is built,
-// as the desktop host starts itself again with it.
+// as the desktop host starts itself again with it; a clock that is not a
+// time of day is left out, so that the log's own check refuses the session
+// (the player is told, a new game starts) instead of the clock's reader
+// ending the page.
 #include "platform/host/web/WebSession.h"
+
+#include <emscripten.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,12 +28,45 @@ session::Plan plan;
 struct SessionClockFromPage {
   SessionClockFromPage() {
     char clock[32];
-    if (web::PageSessionClock(clock, sizeof clock)) sys::SetReplayClock(clock);
+    SYSTEMTIME time;
+    if (web::PageSessionClock(clock, sizeof clock) && sys::ParseClockValue(clock, &time)) sys::SetReplayClock(clock);
   }
 };
 [[gnu::init_priority(101)]] SessionClockFromPage sessionClockFromPage;
 
-bool Append(const char* text, size_t length) { return web::PageSessionAppend(text, static_cast<int>(length)); }
+// The log's lines wait here until the page takes them (at most a quarter of
+// a second later, or when this fills), so that an input costs the page a
+// copy here, not a call into its script and a write to its storage each:
+// the log's first lines and its end go at once.
+char waitingLines[16 << 10];
+size_t waitingLength;
+bool takeAsked;
+
+bool HandOver() {
+  const bool kept = waitingLength == 0 || web::PageSessionAppend(waitingLines, static_cast<int>(waitingLength));
+  waitingLength = 0;
+  return kept;
+}
+
+bool GoesAtOnce(const char* text, size_t length) {
+  static constexpr const char* words[] = {"kelvor-session ", "clock ", "end "};
+  for (const char* word : words)
+    if (length > std::strlen(word) && std::memcmp(text, word, std::strlen(word)) == 0) return true;
+  return false;
+}
+
+bool Append(const char* text, size_t length) {
+  if (waitingLength + length > sizeof waitingLines && !HandOver()) return false;
+  if (length > sizeof waitingLines) return false;  // a line is some tens of bytes
+  std::memcpy(waitingLines + waitingLength, text, length);
+  waitingLength += length;
+  if (GoesAtOnce(text, length)) return HandOver();
+  if (!takeAsked) {
+    takeAsked = true;
+    web::PageSessionTakeLater();
+  }
+  return true;
+}
 
 session::Append ReplayDone() {
   web::PageSessionCut(static_cast<int>(plan.restEnd));
@@ -72,3 +110,9 @@ void StartSession() {
 }
 
 }  // namespace web
+
+// The page takes the lines waiting (see Append).
+extern "C" EMSCRIPTEN_KEEPALIVE void kelvor_page_session_take() {
+  takeAsked = false;
+  HandOver();
+}

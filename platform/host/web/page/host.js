@@ -200,13 +200,7 @@
     ended = true;
     status.exitCode = code;
     queue.length = 0;
-    const text = document.getElementById('ended-text');
-    text.textContent = code === 0 ? 'The program has ended.' : 'The program has ended with status ' + code + '.';
-    if (errors.length) {
-      const detail = document.createElement('pre');
-      detail.textContent = errors.join('\n');
-      text.appendChild(detail);
-    }
+    window.kelvorEnding(code, errors, refusedSettings);  // ending.js
     document.getElementById('ended').hidden = false;
     actionsChanged();
     document.getElementById('restart').focus();
@@ -297,7 +291,9 @@
 
   // ---- The module's side ----
 
-  // Every export is counted, so an idle page can be seen to make no calls.
+  // Every export is counted, so an idle page can be seen to make no calls;
+  // only when a test asks for it (window.kelvorCountCalls set before this
+  // script), so the shipped page calls the module's own exports.
   function countedInstance(instance) {
     const exports = {};
     for (const name of Object.keys(instance.exports)) {
@@ -376,7 +372,9 @@
             return response.arrayBuffer().then(function (bytes) { return WebAssembly.instantiate(bytes, imports); });
           });
         })
-        .then(function (result) { receive(countedInstance(result.instance), result.module); })
+        .then(function (result) {
+          receive(window.kelvorCountCalls ? countedInstance(result.instance) : result.instance, result.module);
+        })
         .catch(function (error) {
           errors.push(String(error));
           end(1);

@@ -136,10 +136,14 @@ async function main() {
   const digest = crypto.createHash('sha256');
   for (const name of files.slice().sort()) digest.update(name + '\0').update(fs.readFileSync(path.join(out, name)));
   const prefix = options.name.toLowerCase() + '-';
+  // The solver's worker and module are fetched only when first wanted (see
+  // solver-page.js): the service worker keeps them once they are, not before.
+  const later = solverFiles.map((name) => path.basename(name)).filter((name) => name !== 'solver-page.js');
   const worker = fill(fs.readFileSync(path.join(options.page, 'sw.js'), 'utf8'), {
     CACHE: prefix + digest.digest('hex').slice(0, 16),
     PREFIX: prefix,
-    FILES: JSON.stringify(['./', ...files]),
+    FILES: JSON.stringify(['./', ...files.filter((name) => !later.includes(name))]),
+    LATER: JSON.stringify(later),
   });
   fs.writeFileSync(path.join(out, 'sw.js'), worker);
 }

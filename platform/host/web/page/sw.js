@@ -5,6 +5,8 @@
 
 const cacheName = '@CACHE@';
 const files = @FILES@;
+// Kept once the page first fetches them (the solver's worker and module).
+const later = @LATER@;
 
 self.addEventListener('install', function (event) {
   event.waitUntil(caches.open(cacheName).then(function (cache) { return cache.addAll(files); }).then(function () {
@@ -21,10 +23,18 @@ self.addEventListener('activate', function (event) {
 });
 
 // The page's files from the cache (the URL's settings such as ?clock= do not
-// matter), anything else from the network.
+// matter), anything else from the network; a file of the later ones is kept
+// as it comes.
 self.addEventListener('fetch', function (event) {
   if (event.request.method !== 'GET') return;
   event.respondWith(caches.open(cacheName).then(function (cache) {
-    return cache.match(event.request, {ignoreSearch: true});
-  }).then(function (hit) { return hit || fetch(event.request); }));
+    return cache.match(event.request, {ignoreSearch: true}).then(function (hit) {
+      if (hit) return hit;
+      return fetch(event.request).then(function (response) {
+        const name = new URL(event.request.url).pathname.split('/').pop();
+        if (response.ok && later.includes(name)) cache.put(event.request, response.clone());
+        return response;
+      });
+    });
+  }));
 });
