@@ -13,6 +13,7 @@
 
 #include "moves/Answers.h"
 #include "moves/DragChoice.h"
+#include "moves/KeyPlay.h"
 #include "moves/MoveWatch.h"
 #include "moves/ProgramDrum.h"
 #include "platform/Window.h"
@@ -290,6 +291,7 @@ bool PushDragEvent() {
 }
 
 host::ActionStep Idle(unsigned long nowMs) {
+  if (KeyMoveUnderWay()) return KeyMoveIdle(nowMs);
   if (!action.active) {
     Look();
     return {false, -1};
@@ -338,7 +340,7 @@ host::ActionStep Idle(unsigned long nowMs) {
 }
 
 bool Available(PlayerAction kind, const char** why) {
-  if (action.active) {
+  if (action.active || KeyMoveUnderWay()) {
     *why = "another action is under way";
     return false;
   }
@@ -347,6 +349,10 @@ bool Available(PlayerAction kind, const char** why) {
 }
 
 bool Perform(PlayerAction kind, const char** why) {
+  if (KeyMoveUnderWay()) {
+    *why = "another action is under way";
+    return false;
+  }
   if (action.active) {
     // A hint or a solution under way stops, as for any other input.
     action.stop = true;
@@ -394,6 +400,13 @@ const host::PlayerActionLayer layer{Available, Perform, Idle, PlayerInput};
 
 }  // namespace
 
-void InstallMoveLayer() { host::SetPlayerActionLayer(&layer); }
+void InstallMoveLayer() {
+  host::SetPlayerActionLayer(&layer);
+  InstallKeyPlay();
+}
+
+bool ProgramAtRest(const char** why) { return GameAtRest(why); }
+bool ActionUnderWay() { return action.active; }
+void StopActionUnderWay() { action.stop = true; }
 
 }  // namespace moves
