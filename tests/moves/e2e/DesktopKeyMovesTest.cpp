@@ -38,11 +38,11 @@ class DesktopKeyMoves : public e2e::XvfbTest {
 TEST_F(DesktopKeyMoves, EachKeyShowsWhatTheMatchingDragShowsInANormalAndAnUpsideDownView) {
   for (const keymoves::View& view : keymoves::Views()) {
     SCOPED_TRACE(view.name);
-    const std::string name = view.name;
+    const std::string& name = view.name;
     // The headless host's pictures after each matching drag.
     std::string drags = view.setup;
     for (size_t k = 0; k < view.steps.size(); ++k)
-      drags += std::string(view.steps[k].drag) + "\n" + Shot(name + "-drag" + std::to_string(k + 1) + ".png");
+      drags += view.steps[k].drag + "\n" + Shot(name + "-drag" + std::to_string(k + 1) + ".png");
     e2e::RunResult reference = RunKelvor(e2e::Spec({"--headless", "--script", Script(drags, name + ".drags")}));
     ASSERT_EQ(reference.exitStatus, 0) << reference.err;
 

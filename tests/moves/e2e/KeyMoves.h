@@ -1,55 +1,52 @@
-// KeyMoves.h: the keys for moves as the end-to-end tests play them: for a
-// normal and an upside-down view of a shuffled drum, each key in turn with
-// a drag of the script's own that makes the same move there (another ball
-// of the same ring, another point beside the drum, another length).
+// KeyMoves.h: the keys for moves as the end-to-end tests play them, read
+// from key-moves.txt beside this file (the browser tests read it too): for
+// a normal and an upside-down view, each key in turn with a drag of the
+// script's own that makes the same move there.
 #pragma once
 
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include "tests/e2e/Harness.h"
 
 namespace keymoves {
 
 struct Step {
-  const char* word;  // the script's "play WORD"
-  const char* key;   // xdotool's and the page's name of the key
-  const char* drag;  // the matching drag
+  std::string word;  // the script's "play WORD"
+  std::string key;   // xdotool's name of the key
+  std::string drag;  // the matching drag
 };
 
 struct View {
-  const char* name;
-  const char* setup;  // script lines from the start
+  std::string name;
+  std::string setup;  // script lines from the start
   std::vector<Step> steps;
 };
 
-inline const std::vector<View>& Views() {
-  static const std::vector<View> views = {
-      {"normal",
-       "tap \"New\"\ntap \"Shuffle\"\n",
-       {{"upper-left", "q", "drag 57 113 37 113 2"},
-        {"upper-right", "e", "drag 57 113 77 113 2"},
-        {"lower-left", "a", "drag 178 180 158 180 2"},
-        {"lower-right", "d", "drag 178 180 198 180 2"},
-        {"columns-down", "s", "drag 178 180 178 200 2"},
-        {"columns-up", "w", "drag 57 113 57 93 3"},
-        {"view-left", "Left", "drag 220 280 205 280 3"},
-        {"view-right", "Right", "drag 220 280 235 280 3"},
-        {"view-up", "Up", "drag 220 280 220 265 3"},
-        {"view-down", "Down", "drag 200 250 200 265 3"}}},
-      // Tilted 200 degrees: upside down, where the rings and the columns
-      // answer a drag the other way.
-      {"upside-down",
-       "tap \"New\"\ntap \"Shuffle\"\ndrag 4 40 4 240 1\n",
-       {{"upper-left", "q", "drag 157 228 137 228 2"},
-        {"upper-right", "e", "drag 157 228 177 228 2"},
-        {"lower-left", "a", "drag 158 175 138 175 2"},
-        {"lower-right", "d", "drag 158 175 178 175 2"},
-        {"columns-up", "w", "drag 75 143 75 123 2"},
-        {"columns-down", "s", "drag 75 143 75 163 2"},
-        {"view-left", "Left", "drag 220 280 205 280 3"},
-        {"view-right", "Right", "drag 220 280 235 280 3"},
-        {"view-up", "Up", "drag 220 280 220 265 3"},
-        {"view-down", "Down", "drag 200 250 200 265 3"}}},
-  };
+inline std::vector<View> Views() {
+  std::string text;
+  EXPECT_TRUE(e2e::ReadFile(KELVOR_SOURCE_DIR "/tests/moves/e2e/key-moves.txt", &text));
+  std::vector<View> views;
+  for (const std::string& line : e2e::Lines(text)) {
+    std::istringstream words(line);
+    std::string kind;
+    words >> kind;
+    std::string rest;
+    std::getline(words >> std::ws, rest);
+    if (kind == "view") {
+      views.push_back(View{rest, "", {}});
+    } else if (kind == "setup" && !views.empty()) {
+      views.back().setup += rest + "\n";
+    } else if (kind == "step" && !views.empty()) {
+      std::istringstream parts(rest);
+      Step step;
+      parts >> step.word >> step.key;
+      std::getline(parts >> std::ws, step.drag);
+      views.back().steps.push_back(step);
+    }
+  }
+  EXPECT_EQ(views.size(), 2u);
   return views;
 }
 

@@ -14,39 +14,38 @@ class KeyMovesScript : public HostTest {};
 TEST_F(KeyMovesScript, EachKeyPlaysTheMatchingDragInANormalAndAnUpsideDownView) {
   for (const keymoves::View& view : keymoves::Views()) {
     SCOPED_TRACE(view.name);
-    std::string keys = std::string(view.setup) + Shot(std::string(view.name) + "-0.png");
+    std::string keys = std::string(view.setup) + Shot(view.name + "-0.png");
     std::string drags = keys;
     int i = 0;
     for (const keymoves::Step& step : view.steps) {
       ++i;
-      keys +=
-          std::string("play ") + step.word + "\n" + Shot(std::string(view.name) + "-key" + std::to_string(i) + ".png");
-      drags += std::string(step.drag) + "\n" + Shot(std::string(view.name) + "-drag" + std::to_string(i) + ".png");
+      keys += "play " + step.word + "\n" + Shot(view.name + "-key" + std::to_string(i) + ".png");
+      drags += step.drag + "\n" + Shot(view.name + "-drag" + std::to_string(i) + ".png");
     }
-    RunResult played = RunKelvor(Spec({"--headless", "--script", Script(keys, std::string(view.name) + ".keys"),
-                                       "--record", Path(std::string(view.name) + ".rec")}));
+    RunResult played = RunKelvor(
+        Spec({"--headless", "--script", Script(keys, view.name + ".keys"), "--record", Path(view.name + ".rec")}));
     ASSERT_EQ(played.exitStatus, 0) << played.err;
     EXPECT_EQ(played.err, "");
-    RunResult dragged = RunKelvor(Spec({"--headless", "--script", Script(drags, std::string(view.name) + ".drags")}));
+    RunResult dragged = RunKelvor(Spec({"--headless", "--script", Script(drags, view.name + ".drags")}));
     ASSERT_EQ(dragged.exitStatus, 0) << dragged.err;
-    Image before = Picture(std::string(view.name) + "-0.png");
+    Image before = Picture(view.name + "-0.png");
     for (size_t k = 1; k <= view.steps.size(); ++k) {
       SCOPED_TRACE(view.steps[k - 1].word);
-      Image key = Picture(std::string(view.name) + "-key" + std::to_string(k) + ".png");
-      EXPECT_EQ(key, Picture(std::string(view.name) + "-drag" + std::to_string(k) + ".png"));
+      Image key = Picture(view.name + "-key" + std::to_string(k) + ".png");
+      EXPECT_EQ(key, Picture(view.name + "-drag" + std::to_string(k) + ".png"));
       EXPECT_NE(key, before) << "the key changed nothing";
       before = key;
     }
     // The recording holds the drags the keys played, and replays to the end.
     std::string recorded;
-    ASSERT_TRUE(ReadFile(Path(std::string(view.name) + ".rec"), &recorded));
+    ASSERT_TRUE(ReadFile(Path(view.name + ".rec"), &recorded));
     EXPECT_EQ(recorded.find("play "), std::string::npos) << recorded;
     std::string clock = recorded.substr(2, recorded.find('\n') - 2);
-    RunResult replay = RunKelvor(Spec({"--headless", "--script", Path(std::string(view.name) + ".rec"), "--screenshot",
-                                       Path(std::string(view.name) + "-replay.png")},
-                                      {clock}));
+    RunResult replay = RunKelvor(
+        Spec({"--headless", "--script", Path(view.name + ".rec"), "--screenshot", Path(view.name + "-replay.png")},
+             {clock}));
     ASSERT_EQ(replay.exitStatus, 0) << replay.err;
-    EXPECT_EQ(Picture(std::string(view.name) + "-replay.png"), before);
+    EXPECT_EQ(Picture(view.name + "-replay.png"), before);
   }
 }
 

@@ -120,7 +120,7 @@ async function main() {
   // The solver's worker: its module and the page's and worker's scripts beside it.
   const solverFiles = options.solver ? [options.solver, options.solver.replace(/\.js$/, '.wasm'),
     ...['solver-worker.js', 'solver-page.js'].map((name) => path.join(options.solverScripts, name))] : [];
-  const pageScripts = ['host.js', 'session.js', 'palette.js'].map((name) => path.join(options.page, name));
+  const pageScripts = ['host.js', 'session.js', 'palette.js', 'keys.js'].map((name) => path.join(options.page, name));
   for (const source of [...pageScripts, options.module, wasm, ...solverFiles, ...options.help]) {
     const name = path.basename(source);
     fs.copyFileSync(source, path.join(out, name));
