@@ -231,8 +231,11 @@ int Main(int argc, char** argv) {
     return CannotStart;
   }
   if (options.record && !StartRecording(options.record)) return BadInput;
-  // The running device keeps its own colours.
-  if (!second) ChoosePalette(options, storageFolder);
+  // The running device keeps its colours: a choice given to a start that
+  // hands over to it is kept for the next start.
+  ChoosePalette(options, storageFolder);
+  if (second && options.palette)
+    cli::Say("the running game keeps its colours; the palette %s is kept for its next start", options.palette);
   // A start that hands over to the running device leaves its log alone.
   if (!second) {
     if (options.continueSession && replayClock[0]) session::ContinueFileLog(storageFolder, replayClock);
