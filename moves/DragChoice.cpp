@@ -26,16 +26,25 @@ constexpr int Offsets[][2] = {{0, 0},   {4, 0},   {-4, 0},  {0, 4},   {0, -4},  
                               {0, 8},   {0, -8},  {6, 6},   {-6, 6},  {6, -6},  {-6, -6}, {12, 0},
                               {-12, 0}, {0, 12},  {0, -12}, {9, 9},   {-9, 9},  {9, -9},  {-9, -9}};
 
-// The ring a press at client (x, y) would drag: 1 upper, 2 lower, -1 an end
-// ball; 0 when it picks no ball. The program's drag state is left as it was.
-int RingPickedAt(int x, int y) {
+// The drag a press at client (x, y) would start, and for a ball drag its
+// ring (1 upper, 2 lower, -1 an end ball). The program's drag state is left
+// as it was.
+int DragStartedAt(int x, int y, int* ring) {
   PuzzleGame saved = puzzleGame;
   int savedMode = dragMode;
   dragMode = DragNone;
   PointerDown(puzzleGame, x, y, false);
-  int ring = dragMode == DragBall ? puzzleGame.selectedRing : 0;
+  int started = dragMode;
+  *ring = dragMode == DragBall ? puzzleGame.selectedRing : 0;
   puzzleGame = saved;
   dragMode = savedMode;
+  return started;
+}
+
+// The ring a press at client (x, y) would drag; 0 when it picks no ball.
+int RingPickedAt(int x, int y) {
+  int ring = 0;
+  DragStartedAt(x, y, &ring);
   return ring;
 }
 
@@ -93,6 +102,28 @@ bool ChooseDrag(solver::Move move, Drag* drag) {
     case solver::Move::LowerBack: return FindPress(2, -once, 0, drag);
     case solver::Move::Slide: return FindPress(0, 0, ProgramColumnsRaised() ? SlideDownTravel() : -SlideDownTravel(), drag);
   }
+  return false;
+}
+
+bool ChooseBallDrag(int ring, int dx, int dy, Drag* drag) { return FindPress(ring, dx, dy, drag); }
+
+bool ChooseViewDrag(int dx, int dy, Drag* drag) {
+  RECT client{};
+  POINT origin{0, 0};
+  if (!GetClientRect(mainWindow, &client) || !ClientToScreen(mainWindow, &origin)) return false;
+  // Row by row from the top left of the window, a few pixels in from its
+  // edges: the first point beside the drum where the whole drag fits.
+  constexpr int Margin = 4, Step = 4;
+  for (int y = client.top + Margin; y < client.bottom - Margin; y += Step)
+    for (int x = client.left + Margin; x < client.right - Margin; x += Step) {
+      int sx = origin.x + x, sy = origin.y + y;
+      if (!OnScreen(sx, sy) || !OnScreen(sx + dx, sy + dy)) continue;
+      if (UnderButton(shuffleButton, sx, sy) || UnderButton(exitFullScreenButton, sx, sy)) continue;
+      int ring = 0;
+      if (DragStartedAt(x, y, &ring) != DragView) continue;
+      *drag = Drag{sx, sy, sx + dx, sy + dy};
+      return true;
+    }
   return false;
 }
 

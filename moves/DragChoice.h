@@ -28,4 +28,13 @@ bool ChooseDrag(solver::Move move, Drag* drag);
 // state and the background.
 bool ChooseStillDrag(Drag* drag);
 
+// A drag of (dx, dy) screen pixels from a ball of ring (1 upper, 2 lower, 0
+// any ball), front-most first, as the keys for moves play them.
+bool ChooseBallDrag(int ring, int dx, int dy, Drag* drag);
+
+// A drag of (dx, dy) screen pixels from a point of the main window where a
+// press starts a view drag (beside the drum, off every ball and button):
+// the view turns one degree a pixel of travel.
+bool ChooseViewDrag(int dx, int dy, Drag* drag);
+
 }  // namespace moves

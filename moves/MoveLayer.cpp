@@ -17,6 +17,7 @@
 #include "moves/Answers.h"
 #include "moves/BetweenActions.h"
 #include "moves/DragChoice.h"
+#include "moves/KeyPlay.h"
 #include "moves/MoveWatch.h"
 #include "moves/ProgramDrum.h"
 #include "moves/Progress.h"
@@ -323,6 +324,7 @@ bool PushDragEvent() {
 }
 
 host::ActionStep Idle(unsigned long nowMs) {
+  if (KeyMoveUnderWay()) return KeyMoveIdle(nowMs);
   if (!action.active) return BetweenActions(nowMs);
   for (;;) {
     switch (action.phase) {
@@ -368,7 +370,7 @@ host::ActionStep Idle(unsigned long nowMs) {
 }
 
 bool Available(PlayerAction kind, const char** why) {
-  if (action.active) {
+  if (action.active || KeyMoveUnderWay()) {
     *why = "another action is under way";
     return false;
   }
@@ -381,6 +383,10 @@ bool Perform(PlayerAction kind, const char** why) {
     // A logged time read back: nothing to play.
     SetTime(host::PlayerActionNumber());
     return true;
+  }
+  if (KeyMoveUnderWay()) {
+    *why = "another action is under way";
+    return false;
   }
   if (action.active) {
     // A hint or a solution under way stops, as for any other input.
@@ -420,6 +426,11 @@ void InstallMoveLayer() {
   host::SetPlayerActionLayer(&layer);
   host::SetPlayStatusSource(ReadStatus);
   host::SetStatisticsCommand(StatisticsCommand);
+  InstallKeyPlay();
 }
+
+bool ProgramAtRest(const char** why) { return GameAtRest(why); }
+bool ActionUnderWay() { return action.active; }
+void StopActionUnderWay() { action.stop = true; }
 
 }  // namespace moves

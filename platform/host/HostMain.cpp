@@ -246,8 +246,11 @@ int Main(int argc, char** argv) {
     return CannotStart;
   }
   if (options.record && !StartRecording(options.record)) return BadInput;
-  // The running device keeps its own colours.
-  if (!second) ChoosePalette(options, storageFolder);
+  // The running device keeps its colours: a choice given to a start that
+  // hands over to it is kept for the next start.
+  ChoosePalette(options, storageFolder);
+  if (second && options.palette)
+    cli::Say("the running game keeps its colours; the palette %s is kept for its next start", options.palette);
   if (options.puzzle)
     AskAtStart(options.puzzleDate ? PlayerAction::Daily : PlayerAction::Puzzle,
                options.puzzleDate ? options.puzzleDate : options.puzzleNumber);

@@ -14,7 +14,7 @@
 namespace host {
 
 const char* UsageText() {
-  static char text[4096];
+  static char text[8192];
   const char* name = hostnames::programName;
   std::snprintf(text, sizeof text,
                 "usage: %s [--continue] [--scale N] [--script FILE] [--record FILE]\n"
@@ -52,8 +52,16 @@ const char* UsageText() {
                 "  Ctrl+H             hint: play the next move of the solution\n"
                 "  Ctrl+Enter         solve: play the whole solution, a move about every\n"
                 "                     0.3 s; any input stops it\n"
-                "  (a script's lines undo, redo, hint and solve do the same; restart goes\n"
-                "  back to the puzzle's start, puzzle N opens puzzle N)\n"
+                "  Q, E               turn the upper ring, its front going left, right\n"
+                "  A, D               turn the lower ring, its front going left, right\n"
+                "  W, S               slide the long columns up, down (as seen on screen)\n"
+                "  Left, Right        turn the view 15 degrees left, right\n"
+                "  Up, Down           tilt the view 15 degrees up, down\n"
+                "  (each key plays its move as a drag in the view shown; a script's lines\n"
+                "  undo, redo, hint, solve and play upper-left, upper-right, lower-left,\n"
+                "  lower-right, columns-up, columns-down, view-left, view-right, view-up,\n"
+                "  view-down do the same; restart goes back to the puzzle's start, puzzle N\n"
+                "  opens puzzle N)\n"
                 "when the drum is solved one line says how: Solved puzzle N in M moves\n"
                 "(shortest S) in M:SS (on stderr; the window's title shows the moves and time)\n"
                 "environment:\n"
@@ -63,6 +71,7 @@ const char* UsageText() {
                 "  on the desktop, and in a private folder removed at the end of a --headless\n"
                 "  run; session.log there is the session's log, which --continue replays (a\n"
                 "  log that cannot be read is renamed session.log.set-aside)\n"
+                "  and the file palette there keeps the last --palette chosen\n"
                 "exit status:\n"
                 "  0 the game ended (or the script of a --headless run did), 1 the device or its\n"
                 "  window cannot start, or a screenshot or the output cannot be written,\n"

@@ -642,7 +642,7 @@ class UndoPageTest(PageTest):
 
 
 # The palette and the keys for moves, in a file of their own.
-PalettePageTest, = preferences_test.tests_for(PageTest)
+PalettePageTest, KeyPageTest = preferences_test.tests_for(PageTest)
 
 
 def main():

@@ -66,7 +66,9 @@ def first_difference(a, b, width):
 
 # ---- Scripts ----
 
-KEYS = {"escape": ("Escape", "Escape", 0x1B), "return": ("Enter", "Enter", 0x0D)}
+KEYS = {"escape": ("Escape", "Escape", 0x1B), "return": ("Enter", "Enter", 0x0D),
+        "left": ("ArrowLeft", "ArrowLeft", 0x25), "up": ("ArrowUp", "ArrowUp", 0x26),
+        "right": ("ArrowRight", "ArrowRight", 0x27), "down": ("ArrowDown", "ArrowDown", 0x28)}
 MODIFIERS = {"alt": 1, "ctrl": 2, "shift": 8}  # Chromium's input modifier bits
 
 

@@ -2,10 +2,14 @@
 browser_test.py beside its other tests (tests_for makes the classes on its
 PageTest). The distinct palette's pictures equal the headless host's with
 --palette distinct, pixel for pixel, whether the address names it or the
-chrome's "Colours" choice (kept in the browser's storage) does.
+chrome's "Colours" choice (kept in the browser's storage) does. Each key for
+a move leaves the picture the headless host shows after the matching drag,
+in a normal and an upside-down view (the cases of
+tests/moves/e2e/KeyMoves.h), and one that cannot be played says why.
 """
 
 import os
+import re
 import tempfile
 
 from page_driver import SCRIPTS, headless_shots, parse_script
@@ -67,4 +71,59 @@ def tests_for(PageTest):
             self.assertEqual(self.chosen(), "standard")
             self.assertEqual(self.driver.execute_script("return localStorage.getItem('kelvor.palette');"), "standard")
 
-    return PalettePageTest,
+    class KeyPageTest(PageTest):
+        def views(self):
+            """[(name, setup script, [(word, key, drag)])] of the native tests' cases."""
+            path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "moves", "e2e", "key-moves.txt")
+            views = []
+            with open(path, encoding="utf-8") as f:
+                for line in f:
+                    kind, _, rest = line.strip().partition(" ")
+                    if kind == "view":
+                        views.append((rest, "", []))
+                    elif kind == "setup":
+                        views[-1] = (views[-1][0], views[-1][1] + rest + "\n", views[-1][2])
+                    elif kind == "step":
+                        word, key, drag = rest.split(" ", 2)
+                        views[-1][2].append((word, key, drag))
+            return views
+
+        def script(self, name, text):
+            path = os.path.join(self.work, name)
+            with open(path, "w") as f:
+                f.write(text)
+            return path
+
+        def test_each_key_leaves_the_picture_of_the_matching_drag(self):
+            views = self.views()
+            self.assertEqual([v[0] for v in views], ["normal", "upside-down"])
+            for name, setup, steps in views:
+                with self.subTest(view=name):
+                    self.assertEqual(len(steps), 10)
+                    drags = setup + "".join("%s\nshot %d.png\n" % (drag, k) for k, (_, _, drag) in enumerate(steps))
+                    folder = tempfile.mkdtemp(prefix="keys-" + name + ".", dir=self.work)
+                    headless_shots(self.kelvor, self.script(name + ".drags", drags), folder)
+                    self.page.load()
+                    self.page.play(parse_script(self.script(name + ".setup", setup)), None)
+                    for k, (word, key, _) in enumerate(steps):
+                        self.page.key(key.lower())
+                        self.expect_same("key-%s-%d-%s.png" % (name, k, word), self.page.canvas(),
+                                         os.path.join(folder, "%d.png" % k))
+                        self.assertIsNone(self.page.notice())
+            # The keys never reached the device: the log has drags only.
+            log = self.page.stored_session()
+            self.assertEqual(re.findall(r"^key(?:up)? (?:81|69|65|68|87|83|37|38|39|40) 0$", log, re.M), [])
+
+        def test_a_key_that_cannot_play_its_move_says_why(self):
+            self.page.load()
+            self.page.key("w")
+            self.assertEqual(self.page.notice(), "Key W: the long columns are as far up as they go")
+            self.page.key("s")
+            self.assertIsNone(self.page.notice())
+            # With a ctrl held the key is the device's: Ctrl+A opens About,
+            # where a key's move cannot be played.
+            self.page.key("ctrl+a")
+            self.page.key("q")
+            self.assertEqual(self.page.notice(), "Key Q: a dialog is open")
+
+    return PalettePageTest, KeyPageTest

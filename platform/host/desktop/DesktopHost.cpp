@@ -13,6 +13,7 @@
 #include "platform/Entry.h"
 #include "platform/Resource.h"
 #include "platform/Window.h"
+#include "platform/host/actions/KeyMoves.h"
 #include "platform/host/actions/PlayerActions.h"
 #include "platform/host/desktop/DesktopLayout.h"
 #include "platform/host/desktop/DisplayErrors.h"
@@ -234,6 +235,26 @@ bool TakeActionKey(const SDL_Event& event) {
   return true;
 }
 
+// The keys that play moves (KeyMoves.h), pressed alone: each plays its
+// move; one that cannot be played says why on stderr. Taken here with its
+// release, whatever came of it; a held key's repeats play nothing more.
+SDL_Keycode keyMoveDown = SDLK_UNKNOWN;
+
+bool TakeKeyMove(const SDL_Event& event) {
+  if (event.type == SDL_KEYUP && keyMoveDown != SDLK_UNKNOWN && event.key.keysym.sym == keyMoveDown) {
+    keyMoveDown = SDLK_UNKNOWN;
+    return true;
+  }
+  KeyMove move;
+  if (event.type != SDL_KEYDOWN ||
+      !KeyMoveOfKey(VirtualKey(event.key.keysym.sym), Modifiers(event.key.keysym.mod), &move))
+    return false;
+  keyMoveDown = event.key.keysym.sym;
+  const char* why = "";
+  if (!event.key.repeat && !PerformKeyMove(move, &why)) ReportKeyMove(move, why);
+  return true;
+}
+
 // Moves within one device pixel are not moves on the device.
 Outcome Stylus(device::InputKind kind, int windowX, int windowY) {
   int x, y;
@@ -282,7 +303,7 @@ Outcome Handle(const SDL_Event& event) {
     case SDL_KEYUP: {
       int key = VirtualKey(event.key.keysym.sym);
       if (scripted) return Outcome::Nothing;
-      if (TakeActionKey(event)) return Outcome::Woke;
+      if (TakeActionKey(event) || TakeKeyMove(event)) return Outcome::Woke;
       if (!key) return Outcome::Nothing;
       return Push(event.type == SDL_KEYDOWN ? device::InputKind::KeyDown : device::InputKind::KeyUp, 0, 0, key,
                   Modifiers(event.key.keysym.mod));

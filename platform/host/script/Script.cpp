@@ -226,6 +226,16 @@ struct Parser {
       c->kind = CommandKind::Action;
       return true;
     }
+    if (name == "play") {
+      if (!Arguments(w, 1, 1, "1 argument (a key's move: upper-left, columns-up, view-down, ...)")) return false;
+      char word[16] = "";
+      if (w.word[1].size() < sizeof word) std::memcpy(word, w.word[1].data(), w.word[1].size());
+      if (!KeyMoveFromWord(word, &c->keyMove)) return Fail("play: \"%s\" is not a key's move (upper-left, upper-right, lower-left, lower-right, "
+                    "columns-up, columns-down, view-left, view-right, view-up, view-down)",
+                    Shown(w.word[1]).c_str());
+      c->kind = CommandKind::KeyMove;
+      return true;
+    }
     if (name == "shot") {
       if (!Arguments(w, 1, 1, "1 argument (a file name)")) return false;
       if (w.word[1].size() > MaxTextLength) return Fail("file name longer than %d bytes", MaxTextLength);

@@ -6,25 +6,42 @@
 //   tap "CAPTION" | key CHORD | activate | deactivate | close | shot FILE
 //   undo | redo | hint | solve | restart | puzzle N | daily YYYYMMDD | time MS
 //                                (the player's actions, PlayerActions.h)
+//   play WORD                    (a key's move, KeyMoves.h: play upper-left)
 //   # comment lines; blank lines skipped
 #pragma once
 
+#include "platform/host/actions/KeyMoves.h"
 #include "platform/host/actions/PlayerActions.h"
 
 namespace host {
 
-enum class CommandKind { Down, Move, Up, Tap, Drag, TapCaption, Key, Activate, Deactivate, Close, Shot, Action };
+enum class CommandKind {
+  Down,
+  Move,
+  Up,
+  Tap,
+  Drag,
+  TapCaption,
+  Key,
+  Activate,
+  Deactivate,
+  Close,
+  Shot,
+  Action,
+  KeyMove
+};
 
 struct Command {
   CommandKind kind;
-  int line;          // 1-based line in the script file
+  int line;  // 1-based line in the script file
   int x1, y1, x2, y2;
-  int steps;         // drag moves
-  int key;           // virtual key of key CHORD
+  int steps;  // drag moves
+  int key;    // virtual key of key CHORD
   unsigned modifiers;
   const char* text;  // caption (UTF-8) or shot file name, in the reader's text buffer
   PlayerAction action;
   int number;        // the number of an action that carries one
+  host::KeyMove keyMove;
 };
 
 // A script is read twice: once whole, to check every line before anything
@@ -47,9 +64,9 @@ struct Script {
   const char* text;  // the whole script, kept by whoever parsed it
   int count;         // commands in all
   // Runner state.
-  int next;          // the command being played, or the next one
-  int substep;       // step inside a tap or drag
-  bool read;         // current holds command next
+  int next;             // the command being played, or the next one
+  int substep;          // step inside a tap or drag
+  bool read;            // current holds command next
   ScriptCursor cursor;  // the line after the last command read
   Command current;
   char currentText[MaxTextLength + 1];  // current.text points here

@@ -64,6 +64,16 @@ bool Perform(const Script& script, const Command& c) {
   return false;
 }
 
+// True when the key's move started; otherwise says why on stderr.
+bool PerformKey(const Script& script, const Command& c) {
+  const char* why = "";
+  if (PerformKeyMove(c.keyMove, &why)) return true;
+  char message[1024];
+  std::snprintf(message, sizeof message, "%s:%d: play %s: %s", script.fileName, c.line, KeyMoveWord(c.keyMove), why);
+  PrintMessage(message);
+  return false;
+}
+
 }  // namespace
 
 bool RunScriptStep(Script* script) {
@@ -112,6 +122,12 @@ bool RunScriptStep(Script* script) {
         script->substep = 0;
         script->read = false;
         if (Perform(*script, c)) return true;
+        continue;
+      case CommandKind::KeyMove:
+        ++script->next;
+        script->substep = 0;
+        script->read = false;
+        if (PerformKey(*script, c)) return true;
         continue;
     }
     if (last) {

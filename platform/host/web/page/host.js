@@ -417,6 +417,16 @@
     // watch() is called each time the module has gone idle (and once it has
     // ended), outside the module's own call: it may ask the module then.
     watchIdle: function (watch) { idleWatchers.push(watch); },
+    // Plays the key's move which (page/keys.js): null when it started,
+    // else why not.
+    playKey: function (which) {
+      if (ended || !Module._kelvor_page_play_key) return 'not available';
+      const why = Module._kelvor_page_play_key(which);
+      const result = why ? Module.UTF8ToString(why) : null;
+      wakeNow(wake);
+      return result;
+    },
+    running: function () { return !ended; },
     // answer(question, reply): the page's source of answers for the module.
     answerQuestions: function (answer) { answerer = answer; },
     // report(actionName, why): where actions that cannot go on say so.
