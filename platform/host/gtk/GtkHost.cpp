@@ -5,6 +5,7 @@
 // present, wait, now.
 #include "platform/host/gtk/GtkHost.h"
 #include "platform/host/loop/IdleStep.h"
+#include "platform/host/loop/NextMinute.h"
 
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 #include "platform/Entry.h"
 #include "platform/Resource.h"
 #include "platform/Window.h"
+#include "platform/host/actions/KeyMoves.h"
 #include "platform/host/actions/PlayerActions.h"
 #include "platform/host/gtk/GtkModule.h"
 #include "platform/host/names/HostNames.h"
@@ -147,6 +149,26 @@ Outcome Stylus(device::InputKind kind, int x, int y) {
   return outcome;
 }
 
+// The keys that play moves (KeyMoves.h), pressed alone: each plays its
+// move; one that cannot be played says why. Taken here with its release,
+// whatever came of it; a held key's repeats play nothing more.
+int keyMoveDown = 0;
+
+bool TakeKeyMove(const gtkwindow::Event& event) {
+  if (event.kind == gtkwindow::EventKind::KeyUp) {
+    if (!keyMoveDown || event.key != keyMoveDown) return false;
+    keyMoveDown = 0;
+    return true;
+  }
+  KeyMove move;
+  if (!KeyMoveOfKey(event.key, event.modifiers, &move)) return false;
+  const bool repeat = keyMoveDown == event.key;
+  keyMoveDown = event.key;
+  const char* why = "";
+  if (!repeat && !PerformKeyMove(move, &why)) ReportKeyMove(move, why);
+  return true;
+}
+
 // One window event as device input. Woke: the device has work (input pushed,
 // an action started or a peer request answered); Full: the ring is full and
 // the event must be offered again later.
@@ -164,6 +186,7 @@ Outcome Handle(const gtkwindow::Event& event) {
     case EventKind::KeyDown:
     case EventKind::KeyUp:
       if (scripted) return Outcome::Nothing;
+      if (TakeKeyMove(event)) return Outcome::Woke;
       return Push(event.kind == EventKind::KeyDown ? device::InputKind::KeyDown : device::InputKind::KeyUp, 0, 0,
                   event.key, event.modifiers);
     case EventKind::Action:
@@ -216,10 +239,15 @@ bool TakeInput(bool actionWaiting) {
 // The events that end the wait are handed over by the next TakeInput.
 bool Wait(int waitMs) {
   const unsigned long start = desktop.window->now();
-  desktop.window->wait(waitMs);
+  // The local time's next minute wakes the device too, for its clock.
+  const unsigned long minute = MsToNextMinute();
+  const bool toMinute = waitMs < 0 || static_cast<unsigned long>(waitMs) > minute;
+  desktop.window->wait(toMinute ? static_cast<int>(minute) : waitMs);
   if (desktop.window->peek()) return true;
+  const unsigned long waited = desktop.window->now() - start;
+  if (toMinute && waited >= minute) return false;
   // The action's time comes with or without input: back to its idle call.
-  return !(waitMs >= 0 && desktop.window->now() - start >= static_cast<unsigned long>(waitMs));
+  return !(waitMs >= 0 && waited >= static_cast<unsigned long>(waitMs));
 }
 
 unsigned long NowMs() { return desktop.window->now(); }
