@@ -42,6 +42,10 @@ void Progress(const Notices* n, const std::string& text, bool done) {
   if (n && n->progress) n->progress(n->context, text.c_str(), done);
 }
 
+void Percent(const Notices* n, double share) {
+  if (n && n->percent) n->percent(n->context, static_cast<int>(100 * share));
+}
+
 // One line before a build: what, how long, where it is kept (or why it
 // cannot be, in which case nothing more is said about it).
 void Announce(const Notices* n, const CacheFolder& cache, bool pair, bool perimeter, int depth, int threads) {
@@ -100,6 +104,12 @@ const Tables* SharedTables(const SolveOptions& o, char* error, int capacity) {
   const int threads = BuildThreads();
   Announce(n, cache, !pairs.Ready(), !perimeter.Ready(), depth, threads);
   start = std::chrono::steady_clock::now();
+  // Shares of the expected time: the pattern table's, then each layer's of
+  // the perimeter, every layer LayerGrowth times the one before.
+  const double pairShare = pairs.Ready() ? 0 : PairSeconds;
+  const double perimeterShare = perimeter.Ready() ? 0 : PerimeterSeconds * std::pow(LayerGrowth, depth - PerimeterDepth);
+  const double whole = pairShare + perimeterShare;
+  Percent(n, 0);
   std::string notKept;  // the first reason a table was not kept
   char why[512];
   if (!pairs.Ready()) {
@@ -109,6 +119,7 @@ const Tables* SharedTables(const SolveOptions& o, char* error, int capacity) {
       return nullptr;
     }
     if (cache.Writable() && !cache.Save(pairs, why, sizeof why)) notKept = why;
+    Percent(n, pairShare / whole);
   }
   if (!perimeter.Ready()) {
     auto onLayer = [&](int d, const Layer&) {
@@ -116,6 +127,8 @@ const Tables* SharedTables(const SolveOptions& o, char* error, int capacity) {
       std::snprintf(text, sizeof text, "building the perimeter table: distance %d of %d done, %.0f s", d, depth,
                     SecondsSince(start));
       Progress(n, text, false);
+      const double layers = (std::pow(LayerGrowth, d + 1) - 1) / (std::pow(LayerGrowth, depth + 1) - 1);
+      Percent(n, (pairShare + perimeterShare * layers) / whole);
     };
     if (!MakePerimeter(depth, threads, onLayer, &perimeter, error, capacity)) {
       Progress(n, "", true);
@@ -126,6 +139,7 @@ const Tables* SharedTables(const SolveOptions& o, char* error, int capacity) {
   char done[64];
   std::snprintf(done, sizeof done, "search tables ready in %.1f s", SecondsSince(start));
   Progress(n, done, true);
+  Percent(n, 1);
   if (!notKept.empty()) Say(n, "the search tables could not be kept (" + notKept + "), so the next run builds them again");
   return &tables;
 }

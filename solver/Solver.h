@@ -29,6 +29,10 @@ struct Notices {
   // (the whole state, not an addition); done once at the end. Callers set
   // it where someone watches (a terminal, or when asked to).
   void (*progress)(void* context, const char* text, bool done) = nullptr;
+  // The same as a number for a bar: the share of the build's expected time
+  // that is done, 0 to 100, at its start, after each table or layer, and
+  // 100 at its end.
+  void (*percent)(void* context, int percent) = nullptr;
 };
 
 struct SolveOptions {

@@ -5,6 +5,7 @@
 // present, wait, now.
 #include "platform/host/gtk/GtkHost.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -48,18 +49,51 @@ void Fail(const char* what, const char* detail) {
   PrintErrorLine(line);
 }
 
-// An action's refusal or notice: a line on stderr, and a toast in the window
-// (only the host's own process has a window: the solver's worker says its
-// lines on stderr alone).
+// What the solver's worker (a child process of the host's) has to show in
+// the window, sent up a pipe whole: a notice, or how far its table build is.
+struct Note {
+  int percent;  // -1: text is a notice
+  char text[400];
+};
+int notes[2] = {-1, -1};
+
+void Show(const Note& note) {
+  if (!desktop.open) return;
+  if (note.percent < 0) desktop.window->notice(note.text);
+  else desktop.window->progress(note.percent < 100 ? note.percent : -1, "Building the solver's tables");
+}
+
+// In the worker, the note goes up the pipe; in the host, to the window.
+void Send(const Note& note) {
+  if (getpid() == hostProcess) {
+    Show(note);
+    return;
+  }
+  if (notes[1] >= 0 && write(notes[1], &note, sizeof note) != static_cast<ssize_t>(sizeof note)) {
+    // The window misses the note; its line is on stderr.
+  }
+}
+
+void ReadNotes() {
+  Note note;
+  while (read(notes[0], &note, sizeof note) == static_cast<ssize_t>(sizeof note)) {
+    note.text[sizeof note.text - 1] = '\0';
+    Show(note);
+  }
+}
+
+// An action's refusal or notice: a line on stderr, and a toast in the window.
 void Say(PlayerAction action, const char* why) {
   char line[512];
   std::snprintf(line, sizeof line, "%s: %s: %s", hostnames::programName, PlayerActionWord(action), why);
   PrintErrorLine(line);
-  if (getpid() != hostProcess || !desktop.open) return;
-  std::snprintf(line, sizeof line, "%s: %s", PlayerActionWord(action), why);
-  line[0] = static_cast<char>(line[0] - 'a' + 'A');
-  desktop.window->notice(line);
+  Note note{-1, {}};
+  std::snprintf(note.text, sizeof note.text, "%s: %s", PlayerActionWord(action), why);
+  note.text[0] = static_cast<char>(note.text[0] - 'a' + 'A');
+  Send(note);
 }
+
+void SayProgress(int percent) { Send(Note{percent < 0 ? 0 : percent > 100 ? 100 : percent, {}}); }
 
 // ---- Window, title and icon ----
 
@@ -278,6 +312,10 @@ int RunGtkDesktop(const Options& options, const char* storageFolder, Script* scr
   desktop.script = script;
   hostProcess = getpid();
   SetPlayerActionReport(Say);
+  SetPlayerActionProgressReport(SayProgress);
+  // Each note is far below the size a pipe writes whole.
+  static_assert(sizeof(Note) < 4096);
+  if (pipe2(notes, O_CLOEXEC | O_NONBLOCK) == 0) desktop.window->watch(notes[0], ReadNotes);
   StartPeerListener(WakeForPeer, nullptr);
 
   device::DeviceConfig config{
@@ -296,6 +334,7 @@ int RunGtkDesktop(const Options& options, const char* storageFolder, Script* scr
   desktop.window->close();
   desktop.open = false;
   SetPlayerActionReport(nullptr);
+  SetPlayerActionProgressReport(nullptr);
   return code;
 }
 

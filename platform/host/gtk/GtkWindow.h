@@ -77,6 +77,8 @@ struct Calls {
   void (*notice)(const char* utf8);
   // The solver's first table build: percent 0-100, or -1 when done.
   void (*progress)(int percent, const char* utf8);
+  // Calls readable on the main loop whenever fd has something to read.
+  void (*watch)(int fd, void (*readable)());
   // Takes the window down; the module keeps nothing running.
   void (*close)();
 };

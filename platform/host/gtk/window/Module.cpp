@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <glib-unix.h>
+
 #include "platform/host/desktop/DesktopLayout.h"
 #include "platform/host/gtk/window/WindowParts.h"
 
@@ -149,8 +151,15 @@ void Close() {
   while (g_main_context_pending(nullptr)) g_main_context_iteration(nullptr, FALSE);
 }
 
-const Calls calls{OpenDisplay, OpenWindow, SetTitle, SetIcon,     Present, Peek,     Drop, Wait,
-                  Now,         Wake,       Raise,    ShowActions, Notice,  Progress, Close};
+gboolean OnReadable(gint, GIOCondition, gpointer readable) {
+  reinterpret_cast<void (*)()>(readable)();
+  return G_SOURCE_CONTINUE;
+}
+
+void Watch(int fd, void (*readable)()) { g_unix_fd_add(fd, G_IO_IN, OnReadable, reinterpret_cast<gpointer>(readable)); }
+
+const Calls calls{OpenDisplay, OpenWindow, SetTitle, SetIcon,     Present, Peek,     Drop,  Wait,
+                  Now,         Wake,       Raise,    ShowActions, Notice,  Progress, Watch, Close};
 
 }  // namespace
 
