@@ -1,17 +1,28 @@
 # a11y.py: what the desktop window's accessibility tests share: a virtual X
 # display of their own, kelvor started on it, and its controls found and
 # pressed through the accessibility tree (AT-SPI), as a screen reader does.
-# The tests run inside a private D-Bus session (dbus-run-session), so the
-# accessibility bus is theirs alone.
+# The tests run in a D-Bus session of their own, with a runtime folder of
+# their own (the accessibility bus keeps its socket there), so tests run side
+# by side never share a bus: a test file started plainly starts itself again
+# that way, before pyatspi connects to anything.
 import os
 import shutil
-import signal
 import subprocess
+import sys
 import tempfile
 import time
 import unittest
 
-import pyatspi
+if not os.environ.get("KELVOR_A11Y_SESSION"):
+    _runtime = tempfile.mkdtemp(prefix="kelvor-a11y-run-")
+    try:
+        _env = dict(os.environ, XDG_RUNTIME_DIR=_runtime, KELVOR_A11Y_SESSION="1")
+        _status = subprocess.run(["dbus-run-session", "--", sys.executable, *sys.argv], env=_env).returncode
+    finally:
+        shutil.rmtree(_runtime, ignore_errors=True)
+    sys.exit(_status)
+
+import pyatspi  # noqa: E402 (only inside the session)
 
 KELVOR = os.environ.get("KELVOR", "")
 
@@ -152,3 +163,8 @@ class DesktopTest(unittest.TestCase):
             return process.wait(seconds)
         except subprocess.TimeoutExpired:
             self.fail("kelvor did not end:\n" + self.log())
+
+
+
+def main():
+    unittest.main(module="__main__")

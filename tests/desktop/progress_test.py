@@ -3,11 +3,9 @@
 # XDG_CACHE_HOME) says in a toast what is built, and a progress bar named
 # "Building the solver's tables" shows and moves on. The build is left
 # unfinished: the test ends the game once the bar has moved.
-import unittest
+from a11y import DesktopTest, main, wait_for
 
-import pyatspi
-
-from a11y import DesktopTest, wait_for
+import pyatspi  # noqa: E402 (after a11y has started the session)
 
 RING_TURN = [(120, 123)] + [(x, 123) for x in range(116, 99, -4)]
 
@@ -37,4 +35,4 @@ class Progress(DesktopTest):
 
 
 if __name__ == "__main__":
-    unittest.main()
+    main()
