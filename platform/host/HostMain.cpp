@@ -219,10 +219,22 @@ int Main(int argc, char** argv) {
   static char replayClock[16];
   if (const char* set = std::getenv(hostnames::replayClockVariable))
     std::snprintf(replayClock, sizeof replayClock, "%s", set);
+  // A desktop start given nothing else to do goes on with the last game, as
+  // the page does; --new starts afresh. A folder a running device holds is
+  // handed over to, its log left alone.
+  const bool continueByDefault =
+      !options.headless && !options.newSession && !options.continueSession && !GivenWork(options);
+  bool second = false, connected = false;
+  if (continueByDefault) {
+    second = ConnectPeers(storageFolder) == PeerRole::Second;
+    connected = true;
+    options.continueSession = !second;
+  }
   if (options.continueSession && !replayClock[0]) StartAgainToContinue(argv);
   if (!options.continueSession) unsetenv(hostnames::replayClockVariable);
+  if (!options.headless) SetDesktopCommandLine(argc, argv);
   // A private folder is nobody else's: no other device can share it.
-  bool second = !(options.headless && !options.deviceRoot) && ConnectPeers(storageFolder) == PeerRole::Second;
+  if (!connected) second = !(options.headless && !options.deviceRoot) && ConnectPeers(storageFolder) == PeerRole::Second;
   if (second && GivenWork(options)) {
     // Only a plain start hands over to the running device: this one's work
     // cannot be done there.

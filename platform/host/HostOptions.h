@@ -14,6 +14,7 @@ struct Options {
   const char* record = nullptr;      // --record FILE
   long long scale = 0;               // --scale N (desktop); 0: largest that fits
   bool continueSession = false;      // --continue: replay the last session's log
+  bool newSession = false;           // --new: start afresh (a desktop start continues otherwise)
   // Not an option: the folder of the executable, where help pages are
   // installed; filled in by HostMain for the back ends.
   const char* helpFolder = nullptr;

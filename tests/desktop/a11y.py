@@ -122,9 +122,22 @@ class DesktopTest(unittest.TestCase):
     def press(self, name):
         button = self.find(name, "push button")
         self.assertTrue(self.sensitive(button), "%s is greyed: %s" % (name, button.description))
-        action = button.queryAction()
-        names = [action.getName(i) for i in range(action.nActions)]
-        action.doAction(names.index("click") if "click" in names else 0)
+        self.act(button)
+
+    @staticmethod
+    def act(control):
+        """Presses control, or the part of it that takes the press (a menu
+        button's toggle)."""
+        for candidate in [control] + [control[i] for i in range(control.childCount)]:
+            try:
+                action = candidate.queryAction()
+            except NotImplementedError:
+                continue
+            if action.nActions:
+                names = [action.getName(i) for i in range(action.nActions)]
+                action.doAction(names.index("click") if "click" in names else 0)
+                return
+        raise AssertionError("%s takes no press" % control.name)
 
     def xdotool(self, *args):
         subprocess.run(["xdotool", *args], env=self.env, check=True, capture_output=True, timeout=20)

@@ -17,6 +17,7 @@
 #include "platform/Window.h"
 #include "platform/host/actions/PlayerActions.h"
 #include "platform/host/gtk/GtkModule.h"
+#include "platform/host/gtk/SessionRestart.h"
 #include "platform/host/names/HostNames.h"
 #include "platform/host/peer/PeerSocket.h"
 #include "platform/host/script/ErrorLine.h"
@@ -35,7 +36,9 @@ struct Desktop {
   bool open;
   int stylusX, stylusY;  // the last stylus position handed to the device
   bool foregroundDirty;
-  bool solving;  // the last action started was Solve, and it is under way
+  bool solving;       // the last action started was Solve, and it is under way
+  Restart restart;    // asked for by New Session or its Undo: done once the program ends
+  bool offerRestore;  // this start replaced a session its Undo brings back
 };
 Desktop desktop;
 const char* helpPage = nullptr;
@@ -128,6 +131,7 @@ void OpenWindow() {
   }
   desktop.open = true;
   ApplyForeground();
+  if (desktop.offerRestore) desktop.window->offerRestore("A new session has started");
 }
 
 void Present() {
@@ -204,7 +208,13 @@ Outcome Handle(const gtkwindow::Event& event) {
       return Push(event.kind == EventKind::KeyDown ? device::InputKind::KeyDown : device::InputKind::KeyUp, 0, 0,
                   event.key, event.modifiers);
     case EventKind::Action:
-      if (scripted || event.action < 0 || event.action >= PlayerActionCount) return Outcome::Nothing;
+      if (scripted) return Outcome::Nothing;
+      if (event.action == gtkwindow::NewSession || event.action == gtkwindow::RestoreSession) {
+        // The game ends as at the window's close; the new start follows.
+        desktop.restart = event.action == gtkwindow::NewSession ? Restart::Fresh : Restart::Restore;
+        return Push(device::InputKind::Close);
+      }
+      if (event.action < 0 || event.action >= PlayerActionCount) return Outcome::Nothing;
       Act(static_cast<PlayerAction>(event.action));
       return Outcome::Woke;
     case EventKind::Activate: return Push(device::InputKind::Activate);
@@ -291,6 +301,8 @@ const char* Variable(const char* name) {
 
 void SetDesktopHelpPage(const char* fileName) { helpPage = fileName; }
 
+void SetDesktopCommandLine(int argc, char** argv) { KeepCommandLine(argc, argv); }
+
 int RunGtkDesktop(const Options& options, const char* storageFolder, Script* script) {
   if (!Variable("DISPLAY") && !Variable("WAYLAND_DISPLAY")) {
     Fail("no display: set DISPLAY or use --headless", nullptr);
@@ -310,6 +322,7 @@ int RunGtkDesktop(const Options& options, const char* storageFolder, Script* scr
   }
   desktop.options = &options;
   desktop.script = script;
+  desktop.offerRestore = ReplacedSessionKept(storageFolder) && !script;
   hostProcess = getpid();
   SetPlayerActionReport(Say);
   SetPlayerActionProgressReport(SayProgress);
@@ -333,6 +346,7 @@ int RunGtkDesktop(const Options& options, const char* storageFolder, Script* scr
   ClosePeers();
   desktop.window->close();
   desktop.open = false;
+  if (code == 0 && !desktop.script && !options.record) RestartSession(desktop.restart, storageFolder);
   SetPlayerActionReport(nullptr);
   SetPlayerActionProgressReport(nullptr);
   return code;
