@@ -18,7 +18,6 @@
 #include "platform/host/OptionFiles.h"
 #include "platform/host/cli/Output.h"
 #include "platform/host/HostOptions.h"
-#include "platform/host/desktop/DesktopHost.h"
 #include "platform/host/gtk/GtkHost.h"
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/host/names/HostNames.h"
