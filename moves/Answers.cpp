@@ -16,6 +16,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/host/actions/PlayerActions.h"
+
 namespace moves {
 
 namespace {
@@ -50,6 +52,7 @@ void SayNotice(void*, const char* text) {
   solver::SolveOptions options = answerOptions;
   if (!options.notices && childSay) {
     notices.line = SayNotice;
+    notices.fraction = [](void*, double done) { host::ReportPlayerActionProgress(static_cast<int>(100 * done)); };
     options.notices = &notices;
   }
   record.ok = solver::SolveOptimal(p, options, &record.solution, record.error, sizeof record.error) ? 1 : 0;

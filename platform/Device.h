@@ -1,7 +1,7 @@
 // Device.h: the device as a host sees it. A host starts the device, feeds it
 // input events through a fixed ring, and is called back when the device is
 // idle to present the screen and wait for more input. Nothing here knows
-// SDL, files of the host or the program that runs.
+// the desktop's window library, files of the host or the program that runs.
 #pragma once
 
 #include "platform/Base.h"

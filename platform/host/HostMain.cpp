@@ -21,7 +21,6 @@
 #include "platform/host/cli/Output.h"
 #include "platform/host/HostOptions.h"
 #include "platform/host/KeptPalette.h"
-#include "platform/host/desktop/DesktopHost.h"
 #include "platform/host/gtk/GtkHost.h"
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/host/names/HostNames.h"
@@ -230,9 +229,21 @@ int Main(int argc, char** argv) {
   // through the socket below when it can be; its log is left alone.
   const bool shared = !(options.headless && !options.deviceRoot);
   const bool locked = !shared || LockDeviceFolder(storageFolder);
+  // A desktop start given nothing else to do goes on with the last game, as
+  // the page does; --new or a puzzle starts afresh. A folder a running
+  // device holds is handed over to, its log left alone.
+  const bool continueByDefault = !options.headless && !options.newSession && !options.continueSession &&
+                                 !options.puzzle && !GivenWork(options);
+  bool second = false, connected = false;
+  if (continueByDefault) {
+    second = ConnectPeers(storageFolder) == PeerRole::Second;
+    connected = true;
+    options.continueSession = !second;
+  }
   if (options.continueSession && !replayClock[0] && locked) StartAgainToContinue(argv);
   if (!options.continueSession) unsetenv(hostnames::replayClockVariable);
-  bool second = shared && ConnectPeers(storageFolder) == PeerRole::Second;
+  if (!options.headless) SetDesktopCommandLine(argc, argv);
+  if (!connected) second = shared && ConnectPeers(storageFolder) == PeerRole::Second;
   if (!second && !locked) {
     // A running device that cannot be reached (started with another
     // runtime folder): this start can neither hand over nor run.

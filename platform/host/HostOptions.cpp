@@ -17,7 +17,7 @@ const char* UsageText() {
   static char text[8192];
   const char* name = hostnames::programName;
   std::snprintf(text, sizeof text,
-                "usage: %s [--continue] [--scale N] [--script FILE] [--record FILE]\n"
+                "usage: %s [--continue | --new] [--scale N] [--script FILE] [--record FILE]\n"
                 "              [--device-root DIR] [--palette NAME]\n"
                 "       %s --headless [--script FILE] [--screenshot OUT.png] [--record FILE]\n"
                 "              [--device-root DIR] [--palette NAME]\n"
@@ -28,6 +28,9 @@ const char* UsageText() {
                 "       %s --help | --version\n"
                 "  --continue         go on with the last game: its session log is replayed to\n"
                 "                     the last moment nothing was held open, however it ended\n"
+                "                     (what a desktop start does unless given --new, --script\n"
+                "                     or --record)\n"
+                "  --new              start a new game and a new session log\n"
                 "  --puzzle N         open the numbered puzzle N (1..999999) from the start\n"
                 "  --puzzle daily     open today's daily puzzle (by the local date)\n"
                 "  --statistics       print the statistics kept in the data folder\n"
@@ -96,6 +99,7 @@ ParseResult ParseOptions(int argc, char** argv, Options* options, char* error, i
       cli::VersionOption(),
       cli::FlagOption("--headless", &options->headless),
       cli::FlagOption("--continue", &options->continueSession),
+      cli::FlagOption("--new", &options->newSession),
       cli::TextOption("--script", &options->script),
       cli::TextOption("--screenshot", &options->screenshot),
       cli::TextOption("--device-root", &options->deviceRoot),
@@ -116,6 +120,8 @@ ParseResult ParseOptions(int argc, char** argv, Options* options, char* error, i
   if (options->continueSession && options->record)
     return cli::Refuse(name, error, errorCapacity,
                        "--continue and --record cannot be combined (a recording starts a session)");
+  if (options->continueSession && options->newSession)
+    return cli::Refuse(name, error, errorCapacity, "--continue and --new cannot be combined");
   if (options->continueSession && options->headless && !options->deviceRoot)
     return cli::Refuse(name, error, errorCapacity, "--continue in a --headless run needs --device-root");
   if (options->scale && options->headless)

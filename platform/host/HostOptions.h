@@ -21,6 +21,7 @@ struct Options {
   long puzzleDate = 0;               // daily: today's local date, YYYYMMDD
   bool statistics = false;           // --statistics: print them and end
   bool resetStatistics = false;      // --reset-statistics: print, ask, clear
+  bool newSession = false;           // --new: start afresh (a desktop start continues otherwise)
   // Not an option: the folder of the executable, where help pages are
   // installed; filled in by HostMain for the back ends.
   const char* helpFolder = nullptr;

@@ -1,17 +1,28 @@
 # a11y.py: what the desktop window's accessibility tests share: a virtual X
 # display of their own, kelvor started on it, and its controls found and
 # pressed through the accessibility tree (AT-SPI), as a screen reader does.
-# The tests run inside a private D-Bus session (dbus-run-session), so the
-# accessibility bus is theirs alone.
+# The tests run in a D-Bus session of their own, with a runtime folder of
+# their own (the accessibility bus keeps its socket there), so tests run side
+# by side never share a bus: a test file started plainly starts itself again
+# that way, before pyatspi connects to anything.
 import os
 import shutil
-import signal
 import subprocess
+import sys
 import tempfile
 import time
 import unittest
 
-import pyatspi
+if not os.environ.get("KELVOR_A11Y_SESSION"):
+    _runtime = tempfile.mkdtemp(prefix="kelvor-a11y-run-")
+    try:
+        _env = dict(os.environ, XDG_RUNTIME_DIR=_runtime, KELVOR_A11Y_SESSION="1")
+        _status = subprocess.run(["dbus-run-session", "--", sys.executable, *sys.argv], env=_env).returncode
+    finally:
+        shutil.rmtree(_runtime, ignore_errors=True)
+    sys.exit(_status)
+
+import pyatspi  # noqa: E402 (only inside the session)
 
 KELVOR = os.environ.get("KELVOR", "")
 
@@ -111,9 +122,22 @@ class DesktopTest(unittest.TestCase):
     def press(self, name):
         button = self.find(name, "push button")
         self.assertTrue(self.sensitive(button), "%s is greyed: %s" % (name, button.description))
-        action = button.queryAction()
-        names = [action.getName(i) for i in range(action.nActions)]
-        action.doAction(names.index("click") if "click" in names else 0)
+        self.act(button)
+
+    @staticmethod
+    def act(control):
+        """Presses control, or the part of it that takes the press (a menu
+        button's toggle)."""
+        for candidate in [control] + [control[i] for i in range(control.childCount)]:
+            try:
+                action = candidate.queryAction()
+            except NotImplementedError:
+                continue
+            if action.nActions:
+                names = [action.getName(i) for i in range(action.nActions)]
+                action.doAction(names.index("click") if "click" in names else 0)
+                return
+        raise AssertionError("%s takes no press" % control.name)
 
     def xdotool(self, *args):
         subprocess.run(["xdotool", *args], env=self.env, check=True, capture_output=True, timeout=20)
@@ -152,3 +176,8 @@ class DesktopTest(unittest.TestCase):
             return process.wait(seconds)
         except subprocess.TimeoutExpired:
             self.fail("kelvor did not end:\n" + self.log())
+
+
+
+def main():
+    unittest.main(module="__main__")

@@ -1,12 +1,12 @@
 # buttons_test.py: the header bar's buttons found by their accessible names
 # and pressed through the accessibility tree: Undo and Redo take a move back
-# and make it again, Hint plays one move and Solve the rest of the solution, each greyed with its reason when it cannot act; the device
-# screen is a labelled image. Hint and Solve read the tables the solver
+# and make it again, Hint plays one move and Solve the rest of the solution,
+# each greyed with its reason when it cannot act; the device screen is a
+# labelled image. Hint and Solve read the tables the solver
 # command's tests keep in the build folder (KELVOR_TABLES).
 import os
-import unittest
 
-from a11y import DesktopTest, wait_for
+from a11y import DesktopTest, main, wait_for
 
 # The ball of the upper ring that faces the viewer, dragged left: one turn.
 RING_TURN = [(120, 123)] + [(x, 123) for x in range(116, 99, -4)]
@@ -55,4 +55,4 @@ class Buttons(DesktopTest):
 
 
 if __name__ == "__main__":
-    unittest.main()
+    main()

@@ -1,6 +1,6 @@
 // HeadlessLibrariesTest.cpp: a headless run, text and screenshot included,
 // loads no window library and no font library: the glyphs are built in and
-// SDL2 is opened only for a desktop window.
+// the GTK window's module is opened only for a desktop window.
 #include <algorithm>
 #include <sstream>
 
@@ -11,7 +11,7 @@ namespace {
 
 class HeadlessLibraries : public HostTest {};
 
-TEST_F(HeadlessLibraries, NeitherSdlNorAFontLibraryIsLoaded) {
+TEST_F(HeadlessLibraries, NeitherAWindowNorAFontLibraryIsLoaded) {
   // The loader reports every object it maps ("file=NAME [0];  needed by ...").
   const std::string script = Script("tap \"New\"\n" + Shot("menu.png"));
   RunResult r = RunKelvor(Spec({"--headless", "--script", script}, {"LD_DEBUG=files"}));
@@ -24,7 +24,7 @@ TEST_F(HeadlessLibraries, NeitherSdlNorAFontLibraryIsLoaded) {
   }
   ASSERT_NE(std::find(loaded.begin(), loaded.end(), "libpng16.so.16"), loaded.end()) << "no loader report:\n" << r.err;
   for (const std::string& name : loaded)
-    for (const char* unwanted : {"SDL", "freetype", "fontconfig"})
+    for (const char* unwanted : {"gtk", "adwaita", "X11", "freetype", "fontconfig"})
       EXPECT_EQ(name.find(unwanted), std::string::npos) << name;
   // The shot was written, so the PNG library was used and not only mapped.
   Picture("menu.png");

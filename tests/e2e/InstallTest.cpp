@@ -299,7 +299,7 @@ TEST_F(Install, TheDebianSourcePackageBuildsAPackageThatLintianPasses) {
       RunProcess(Tool("dpkg-deb"), Spec({"--field", deb, "Package", "Version", "Section", "Recommends", "Homepage"}));
   EXPECT_EQ(fields.out, "Package: kelvor\nVersion: 1.3-1\nSection: games\nRecommends: xdg-utils\n");
   RunResult depends = RunProcess(Tool("dpkg-deb"), Spec({"--field", deb, "Depends"}));
-  for (const char* library : {"libc6 (", "libpng16-16 (", "libsdl2-2.0-0 (", "libgtk-4-1 (", "libadwaita-1-0 ("})
+  for (const char* library : {"libc6 (", "libpng16-16 (", "libgtk-4-1 (", "libadwaita-1-0 ("})
     EXPECT_NE(depends.out.find(library), std::string::npos) << library << " missing from " << depends.out;
   EXPECT_EQ(depends.out.find("fonts-"), std::string::npos) << "the device reads no font at run time: " << depends.out;
 

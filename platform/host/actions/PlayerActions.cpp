@@ -18,6 +18,7 @@ constexpr int MaxObservers = 4;
 void (*observers[MaxObservers])(PlayerAction action);
 
 void (*actionReport)(PlayerAction action, const char* why);
+void (*progressReport)(int percent);
 
 constexpr const char* Words[PlayerActionCount] = {"undo",    "redo",   "hint",  "solve",
                                                   "restart", "puzzle", "daily", "time"};
@@ -139,6 +140,12 @@ void ReportPlayerAction(PlayerAction action, const char* why) {
 }
 
 void SetPlayerActionReport(void (*report)(PlayerAction action, const char* why)) { actionReport = report; }
+
+void ReportPlayerActionProgress(int percent) {
+  if (progressReport) progressReport(percent);
+}
+
+void SetPlayerActionProgressReport(void (*report)(int percent)) { progressReport = report; }
 
 void LogPlayerAction(PlayerAction action, long number) {
   if (PlayerActionTakesNumber(action)) actionNumber = number;

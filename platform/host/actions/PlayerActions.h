@@ -89,6 +89,11 @@ void PlayerInputPushed(const device::InputEvent& event);
 // "PROGRAM: WORD: WHY" goes to stderr).
 void ReportPlayerAction(PlayerAction action, const char* why);
 void SetPlayerActionReport(void (*report)(PlayerAction action, const char* why));
+// How far the work an action waits for has come (the solver's first table
+// build), 0 to 100; a host with a chrome of its own shows it (by default
+// nothing is said: the action's own lines say what is built).
+void ReportPlayerActionProgress(int percent);
+void SetPlayerActionProgressReport(void (*report)(int percent));
 
 // ---- Called by the layer, read by the hosts' logs ----
 // Some actions are written to a session log as their own word and replayed

@@ -7,6 +7,7 @@
 #include "platform/host/loop/IdleStep.h"
 #include "platform/host/loop/NextMinute.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -19,6 +20,7 @@
 #include "platform/host/actions/KeyMoves.h"
 #include "platform/host/actions/PlayerActions.h"
 #include "platform/host/gtk/GtkModule.h"
+#include "platform/host/gtk/SessionRestart.h"
 #include "platform/host/names/HostNames.h"
 #include "platform/host/peer/PeerSocket.h"
 #include "platform/host/script/ErrorLine.h"
@@ -37,7 +39,9 @@ struct Desktop {
   bool open;
   int stylusX, stylusY;  // the last stylus position handed to the device
   bool foregroundDirty;
-  bool solving;  // the last action started was Solve, and it is under way
+  bool solving;       // the last action started was Solve, and it is under way
+  Restart restart;    // asked for by New Session or its Undo: done once the program ends
+  bool offerRestore;  // this start replaced a session its Undo brings back
 };
 Desktop desktop;
 const char* helpPage = nullptr;
@@ -51,18 +55,51 @@ void Fail(const char* what, const char* detail) {
   PrintErrorLine(line);
 }
 
-// An action's refusal or notice: a line on stderr, and a toast in the window
-// (only the host's own process has a window: the solver's worker says its
-// lines on stderr alone).
+// What the solver's worker (a child process of the host's) has to show in
+// the window, sent up a pipe whole: a notice, or how far its table build is.
+struct Note {
+  int percent;  // -1: text is a notice
+  char text[400];
+};
+int notes[2] = {-1, -1};
+
+void Show(const Note& note) {
+  if (!desktop.open) return;
+  if (note.percent < 0) desktop.window->notice(note.text);
+  else desktop.window->progress(note.percent < 100 ? note.percent : -1, "Building the solver's tables");
+}
+
+// In the worker, the note goes up the pipe; in the host, to the window.
+void Send(const Note& note) {
+  if (getpid() == hostProcess) {
+    Show(note);
+    return;
+  }
+  if (notes[1] >= 0 && write(notes[1], &note, sizeof note) != static_cast<ssize_t>(sizeof note)) {
+    // The window misses the note; its line is on stderr.
+  }
+}
+
+void ReadNotes() {
+  Note note;
+  while (read(notes[0], &note, sizeof note) == static_cast<ssize_t>(sizeof note)) {
+    note.text[sizeof note.text - 1] = '\0';
+    Show(note);
+  }
+}
+
+// An action's refusal or notice: a line on stderr, and a toast in the window.
 void Say(PlayerAction action, const char* why) {
   char line[512];
   std::snprintf(line, sizeof line, "%s: %s: %s", hostnames::programName, PlayerActionWord(action), why);
   PrintErrorLine(line);
-  if (getpid() != hostProcess || !desktop.open) return;
-  std::snprintf(line, sizeof line, "%s: %s", PlayerActionWord(action), why);
-  line[0] = static_cast<char>(line[0] - 'a' + 'A');
-  desktop.window->notice(line);
+  Note note{-1, {}};
+  std::snprintf(note.text, sizeof note.text, "%s: %s", PlayerActionWord(action), why);
+  note.text[0] = static_cast<char>(note.text[0] - 'a' + 'A');
+  Send(note);
 }
+
+void SayProgress(int percent) { Send(Note{percent < 0 ? 0 : percent > 100 ? 100 : percent, {}}); }
 
 // ---- Window, title and icon ----
 
@@ -97,6 +134,7 @@ void OpenWindow() {
   }
   desktop.open = true;
   ApplyForeground();
+  if (desktop.offerRestore) desktop.window->offerRestore("A new session has started");
 }
 
 void Present() {
@@ -190,7 +228,13 @@ Outcome Handle(const gtkwindow::Event& event) {
       return Push(event.kind == EventKind::KeyDown ? device::InputKind::KeyDown : device::InputKind::KeyUp, 0, 0,
                   event.key, event.modifiers);
     case EventKind::Action:
-      if (scripted || event.action < 0 || event.action >= PlayerActionCount) return Outcome::Nothing;
+      if (scripted) return Outcome::Nothing;
+      if (event.action == gtkwindow::NewSession || event.action == gtkwindow::RestoreSession) {
+        // The game ends as at the window's close; the new start follows.
+        desktop.restart = event.action == gtkwindow::NewSession ? Restart::Fresh : Restart::Restore;
+        return Push(device::InputKind::Close);
+      }
+      if (event.action < 0 || event.action >= PlayerActionCount) return Outcome::Nothing;
       Act(static_cast<PlayerAction>(event.action));
       return Outcome::Woke;
     case EventKind::Activate: return Push(device::InputKind::Activate);
@@ -280,6 +324,8 @@ const char* Variable(const char* name) {
 
 void SetDesktopHelpPage(const char* fileName) { helpPage = fileName; }
 
+void SetDesktopCommandLine(int argc, char** argv) { KeepCommandLine(argc, argv); }
+
 int RunGtkDesktop(const Options& options, const char* storageFolder, Script* script) {
   if (!Variable("DISPLAY") && !Variable("WAYLAND_DISPLAY")) {
     Fail("no display: set DISPLAY or use --headless", nullptr);
@@ -299,8 +345,13 @@ int RunGtkDesktop(const Options& options, const char* storageFolder, Script* scr
   }
   desktop.options = &options;
   desktop.script = script;
+  desktop.offerRestore = ReplacedSessionKept(storageFolder) && !script;
   hostProcess = getpid();
   SetPlayerActionReport(Say);
+  SetPlayerActionProgressReport(SayProgress);
+  // Each note is far below the size a pipe writes whole.
+  static_assert(sizeof(Note) < 4096);
+  if (pipe2(notes, O_CLOEXEC | O_NONBLOCK) == 0) desktop.window->watch(notes[0], ReadNotes);
   StartPeerListener(WakeForPeer, nullptr);
 
   device::DeviceConfig config{
@@ -318,7 +369,9 @@ int RunGtkDesktop(const Options& options, const char* storageFolder, Script* scr
   ClosePeers();
   desktop.window->close();
   desktop.open = false;
+  if (code == 0 && !desktop.script && !options.record) RestartSession(desktop.restart, storageFolder);
   SetPlayerActionReport(nullptr);
+  SetPlayerActionProgressReport(nullptr);
   return code;
 }
 

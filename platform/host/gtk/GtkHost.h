@@ -13,4 +13,7 @@ int RunGtkDesktop(const Options& options, const char* storageFolder, Script* scr
 // The help folder's page the window's Help opens (set by the executable's
 // entry; none: the menu's Help does nothing).
 void SetDesktopHelpPage(const char* fileName);
+// The command line the desktop was started with, which New Session and its
+// Undo start again (with --new, or --continue, in place of either).
+void SetDesktopCommandLine(int argc, char** argv);
 }  // namespace host

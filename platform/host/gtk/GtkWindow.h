@@ -18,7 +18,7 @@ enum class EventKind : unsigned char {
   Activate,    // the window came to the front
   Deactivate,  // it lost the front
   Close,       // the window's close was asked for
-  Action,      // action: a player action's number (a button or its key)
+  Action,      // action: a player action's number (a button or its key), or a SessionAction
   Peer,        // another start asked for this device (see Wake)
 };
 
@@ -29,6 +29,10 @@ struct Event {
   unsigned modifiers;
   int action;
 };
+
+// The menu's New Session and its toast's Undo, numbered after the player
+// actions.
+enum SessionAction { NewSession = 4, RestoreSession = 5 };
 
 // What the window shows of each player action: whether it can act now, and
 // why not when it cannot.
@@ -75,8 +79,12 @@ struct Calls {
   void (*showActions)(const ActionState* states, int count, bool solving);
   // A notice for the player (a toast; the host also prints it).
   void (*notice)(const char* utf8);
+  // A toast offering Undo, which queues RestoreSession.
+  void (*offerRestore)(const char* utf8);
   // The solver's first table build: percent 0-100, or -1 when done.
   void (*progress)(int percent, const char* utf8);
+  // Calls readable on the main loop whenever fd has something to read.
+  void (*watch)(int fd, void (*readable)());
   // Takes the window down; the module keeps nothing running.
   void (*close)();
 };

@@ -41,6 +41,10 @@ GtkWidget* MakeButton(int action) {
 
 GMenuModel* PrimaryMenu() {
   GMenu* menu = g_menu_new();
+  GMenu* session = g_menu_new();
+  g_menu_append(session, "_New Session", "kelvor.new-session");
+  g_menu_append_section(menu, nullptr, G_MENU_MODEL(session));
+  g_object_unref(session);
   GMenu* first = g_menu_new();
   g_menu_append(first, "_Preferences", "kelvor.preferences");
   g_menu_append(first, "_Keyboard Shortcuts", "kelvor.shortcuts");
@@ -53,7 +57,8 @@ GMenuModel* PrimaryMenu() {
 
 void OnMenuAction(GSimpleAction* action, GVariant*, gpointer) {
   const char* name = g_action_get_name(G_ACTION(action));
-  if (g_str_equal(name, "preferences")) ShowPreferences();
+  if (g_str_equal(name, "new-session")) Queue(Event{EventKind::Action, 0, 0, 0, 0, NewSession});
+  else if (g_str_equal(name, "preferences")) ShowPreferences();
   else if (g_str_equal(name, "shortcuts")) ShowShortcuts();
   else if (g_str_equal(name, "help")) ShowHelp();
   else if (g_str_equal(name, "about")) ShowAbout();
@@ -61,7 +66,7 @@ void OnMenuAction(GSimpleAction* action, GVariant*, gpointer) {
 
 void AddMenuActions() {
   GSimpleActionGroup* group = g_simple_action_group_new();
-  for (const char* name : {"preferences", "shortcuts", "help", "about"}) {
+  for (const char* name : {"new-session", "preferences", "shortcuts", "help", "about"}) {
     GSimpleAction* action = g_simple_action_new(name, nullptr);
     g_signal_connect(action, "activate", G_CALLBACK(OnMenuAction), nullptr);
     g_action_map_add_action(G_ACTION_MAP(group), G_ACTION(action));
@@ -126,6 +131,17 @@ void Notice(const char* utf8) {
   if (!parts.toasts) return;
   AdwToast* toast = adw_toast_new(utf8);
   adw_toast_set_timeout(toast, 4);
+  adw_toast_overlay_add_toast(ADW_TOAST_OVERLAY(parts.toasts), toast);
+}
+
+void OnRestore(AdwToast*, gpointer) { Queue(Event{EventKind::Action, 0, 0, 0, 0, RestoreSession}); }
+
+void OfferRestore(const char* utf8) {
+  if (!parts.toasts) return;
+  AdwToast* toast = adw_toast_new(utf8);
+  adw_toast_set_timeout(toast, 10);
+  adw_toast_set_button_label(toast, "Undo");
+  g_signal_connect(toast, "button-clicked", G_CALLBACK(OnRestore), nullptr);
   adw_toast_overlay_add_toast(ADW_TOAST_OVERLAY(parts.toasts), toast);
 }
 

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <glib-unix.h>
+
 #include "platform/host/desktop/DesktopLayout.h"
 #include "platform/host/gtk/window/WindowParts.h"
 
@@ -22,11 +24,30 @@ bool OpenDisplay(const char* programName, const char* folderName, char* why, int
   parts.programName = programName;
   parts.folderName = folderName;
   // The window is a few flat areas and one picture: GTK's own software
-  // renderer draws it exactly, without bringing in a graphics library.
-  if (!Variable("GSK_RENDERER")) g_setenv("GSK_RENDERER", "cairo", TRUE);
+  // renderer draws it exactly, and without OpenGL the display is opened
+  // without a graphics driver's threads and memory (a third of the memory,
+  // 5 threads in place of 37 where Mesa draws in software). A renderer the
+  // environment names is left as it is.
+  // GDK_DEBUG is read once, by GTK's start, and is put back for the
+  // programs the game starts (the help page's browser); GSK_RENDERER is
+  // read by every window as it is made, so it stays.
+  const bool chosen = !Variable("GSK_RENDERER");
+  gchar* debug = g_strdup(g_getenv("GDK_DEBUG"));
+  if (chosen) {
+    g_setenv("GSK_RENDERER", "cairo", TRUE);
+    gchar* flags = debug && debug[0] ? g_strconcat(debug, ",gl-disable", nullptr) : g_strdup("gl-disable");
+    g_setenv("GDK_DEBUG", flags, TRUE);
+    g_free(flags);
+  }
   g_set_prgname(programName);
   g_set_application_name("Kelvor");
-  if (gtk_init_check()) {
+  const bool opened = gtk_init_check();
+  if (chosen) {
+    if (debug) g_setenv("GDK_DEBUG", debug, TRUE);
+    else g_unsetenv("GDK_DEBUG");
+  }
+  g_free(debug);
+  if (opened) {
     adw_init();
     return true;
   }
@@ -149,8 +170,15 @@ void Close() {
   while (g_main_context_pending(nullptr)) g_main_context_iteration(nullptr, FALSE);
 }
 
-const Calls calls{OpenDisplay, OpenWindow, SetTitle, SetIcon,     Present, Peek,     Drop, Wait,
-                  Now,         Wake,       Raise,    ShowActions, Notice,  Progress, Close};
+gboolean OnReadable(gint, GIOCondition, gpointer readable) {
+  reinterpret_cast<void (*)()>(readable)();
+  return G_SOURCE_CONTINUE;
+}
+
+void Watch(int fd, void (*readable)()) { g_unix_fd_add(fd, G_IO_IN, OnReadable, reinterpret_cast<gpointer>(readable)); }
+
+const Calls calls{OpenDisplay, OpenWindow, SetTitle,    SetIcon, Present,      Peek,     Drop,  Wait, Now,
+                  Wake,        Raise,      ShowActions, Notice,  OfferRestore, Progress, Watch, Close};
 
 }  // namespace
 

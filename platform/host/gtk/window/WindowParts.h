@@ -49,6 +49,7 @@ void AttachKeys(GtkWindow* window);
 GtkWidget* MakeHeaderBar();
 void ShowActions(const ActionState* states, int count, bool solving);
 void Notice(const char* utf8);
+void OfferRestore(const char* utf8);
 void Progress(int percent, const char* utf8);
 
 // ---- DisplayLoss.cpp: the X display's own reports as one line ----
