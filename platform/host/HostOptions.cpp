@@ -66,7 +66,7 @@ const char* UsageText() {
                 "  view-down do the same; restart goes back to the puzzle's start, puzzle N\n"
                 "  opens puzzle N)\n"
                 "when the drum is solved one line says how: Solved puzzle N in M moves\n"
-                "(shortest S) in M:SS (on stderr; the window's title shows the moves and time)\n"
+                "(shortest S) in M:SS (on stderr; the window's subtitle shows the moves and time)\n"
                 "environment:\n"
                 "  %s=HH:MM:SS.mmm  fix the device clock, so that shuffles repeat\n"
                 "files:\n"

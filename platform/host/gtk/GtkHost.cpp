@@ -4,6 +4,7 @@
 // The idle step calls what every host supplies: take the waiting events,
 // present, wait, now.
 #include "platform/host/gtk/GtkHost.h"
+#include "platform/host/gtk/WindowStatus.h"
 #include "platform/host/loop/IdleStep.h"
 #include "platform/host/loop/NextMinute.h"
 
@@ -264,6 +265,13 @@ void PresentWindow() {
   if (!desktop.open) OpenWindow();
   if (desktop.foregroundDirty) ApplyForeground();
   Present();
+  // The puzzle's moves and time in the subtitle, when the line changed.
+  const unsigned long now = desktop.window->now();
+  if (WindowStatusChanged(now)) {
+    char line[160];
+    FormatWindowStatus(now, line, sizeof line);
+    desktop.window->status(line);
+  }
 }
 
 bool TakeInput(bool actionWaiting) {

@@ -79,6 +79,9 @@ struct Calls {
   void (*showActions)(const ActionState* states, int count, bool solving);
   // A notice for the player (a toast; the host also prints it).
   void (*notice)(const char* utf8);
+  // The puzzle's moves and time for the subtitle ("" when none), shown
+  // while no solution is playing.
+  void (*status)(const char* utf8);
   // A toast offering Undo, which queues RestoreSession.
   void (*offerRestore)(const char* utf8);
   // The solver's first table build: percent 0-100, or -1 when done.

@@ -123,8 +123,14 @@ void ShowActions(const ActionState* states, int count, bool solving) {
   }
   if (parts.solving != solving) {
     parts.solving = solving;
-    adw_window_title_set_subtitle(ADW_WINDOW_TITLE(parts.title), solving ? "Solving" : "");
+    adw_window_title_set_subtitle(ADW_WINDOW_TITLE(parts.title), solving ? "Solving" : parts.status);
   }
+}
+
+void ShowStatus(const char* utf8) {
+  if (g_str_equal(parts.status, utf8)) return;
+  g_strlcpy(parts.status, utf8, sizeof parts.status);
+  if (!parts.solving && parts.title) adw_window_title_set_subtitle(ADW_WINDOW_TITLE(parts.title), parts.status);
 }
 
 void Notice(const char* utf8) {

@@ -177,8 +177,8 @@ gboolean OnReadable(gint, GIOCondition, gpointer readable) {
 
 void Watch(int fd, void (*readable)()) { g_unix_fd_add(fd, G_IO_IN, OnReadable, reinterpret_cast<gpointer>(readable)); }
 
-const Calls calls{OpenDisplay, OpenWindow, SetTitle,    SetIcon, Present,      Peek,     Drop,  Wait, Now,
-                  Wake,        Raise,      ShowActions, Notice,  OfferRestore, Progress, Watch, Close};
+const Calls calls{OpenDisplay, OpenWindow, SetTitle,    SetIcon, Present,    Peek,         Drop,     Wait,  Now,
+                  Wake,        Raise,      ShowActions, Notice,  ShowStatus, OfferRestore, Progress, Watch, Close};
 
 }  // namespace
 

@@ -20,6 +20,7 @@ struct Parts {
   GtkWidget* progressBox = nullptr;
   GtkWidget* buttons[ActionCount] = {};
   bool solving = false;
+  char status[160] = "";  // the subtitle while no solution plays
   bool closing = false;  // close() was called: the window is going
   OpenSettings settings{};
   const char* programName = "";
@@ -49,6 +50,7 @@ void AttachKeys(GtkWindow* window);
 GtkWidget* MakeHeaderBar();
 void ShowActions(const ActionState* states, int count, bool solving);
 void Notice(const char* utf8);
+void ShowStatus(const char* utf8);
 void OfferRestore(const char* utf8);
 void Progress(int percent, const char* utf8);
 

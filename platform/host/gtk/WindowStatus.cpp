@@ -1,5 +1,5 @@
 // WindowStatus.cpp: the status line for the desktop window.
-#include "platform/host/desktop/WindowStatus.h"
+#include "platform/host/gtk/WindowStatus.h"
 
 #include <cstring>
 

@@ -1,6 +1,5 @@
 // WindowStatus.h: the current puzzle's status line for the desktop window's
-// title (today's SDL window; a GTK window shows the same line in its
-// subtitle): host::FormatPlayStatus of the status as of nowMs.
+// subtitle: host::FormatPlayStatus of the status as of nowMs.
 #pragma once
 
 namespace host {
