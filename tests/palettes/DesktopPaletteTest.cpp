@@ -29,7 +29,7 @@ TEST_F(DesktopPalette, ASecondStartKeepsTheChoiceForTheNextStart) {
   e2e::Background& next = StartKelvor({"--scale", "2", "--device-root", device}, "next.log");
   std::string id = WindowOf(next.pid);
   ASSERT_FALSE(id.empty()) << e2e::LogOf(next);
-  const Geometry at = GeometryOf(id);
+  const Geometry at = ScreenIn(GeometryOf(id));
   const e2e::Image expected = Picture("headless.png");
   int wrong = -1;
   for (int i = 0; i < 50 && wrong != 0; i++) {

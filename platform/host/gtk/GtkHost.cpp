@@ -304,7 +304,24 @@ bool Wait(int waitMs) {
 
 unsigned long NowMs() { return desktop.window->now(); }
 
-const LoopHost loop{TakeInput, PresentWindow, Wait, NowMs, nullptr};
+// A long replay opens the window early and shows how far it is in the
+// device screen's place: a bar across its middle, the done part light.
+void ReplayProgress(int percent) {
+  if (!desktop.open) OpenWindow();
+  static std::uint32_t frame[DeviceScreenWidth * DeviceScreenHeight];
+  const int width = DeviceScreenWidth * 3 / 4, height = 8;
+  const int left = (DeviceScreenWidth - width) / 2, top = (DeviceScreenHeight - height) / 2;
+  const int done = left + width * (percent < 0 ? 0 : percent > 100 ? 100 : percent) / 100;
+  for (int y = 0; y < DeviceScreenHeight; y++)
+    for (int x = 0; x < DeviceScreenWidth; x++) {
+      const bool inBar = y >= top && y < top + height && x >= left && x < left + width;
+      frame[y * DeviceScreenWidth + x] = !inBar ? 0x202020u : x < done ? 0xC0C0C0u : 0x505050u;
+    }
+  desktop.window->present(frame);
+  desktop.window->wait(0);
+}
+
+const LoopHost loop{TakeInput, PresentWindow, Wait, NowMs, ReplayProgress};
 
 // ---- Device callbacks ----
 

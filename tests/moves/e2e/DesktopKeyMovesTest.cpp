@@ -18,11 +18,19 @@ class DesktopKeyMoves : public e2e::XvfbTest {
     return InputLines(text);
   }
 
-  // Waits until the recording holds count input lines, then for the window
-  // to show one picture twice in a row.
+  // The stylus releases recorded: one a tap, a drag or a key's move (how
+  // many moves a drag takes on the way is the host's pace, not the move's).
+  size_t Releases(const std::string& name) {
+    size_t count = 0;
+    for (const std::string& line : Recorded(name)) count += line.rfind("up ", 0) == 0 ? 1 : 0;
+    return count;
+  }
+
+  // Waits until the recording holds count releases, then for the window to
+  // show one picture twice in a row.
   e2e::Image Settled(const std::string& rec, size_t count, const std::string& name) {
-    for (int i = 0; i < 200 && Recorded(rec).size() < count; i++) usleep(100000);
-    EXPECT_EQ(Recorded(rec).size(), count) << name;
+    for (int i = 0; i < 200 && Releases(rec) < count; i++) usleep(100000);
+    EXPECT_EQ(Releases(rec), count) << name;
     e2e::Image last = Screenshot(name);
     for (int i = 0; i < 50; i++) {
       usleep(150000);
@@ -52,19 +60,19 @@ TEST_F(DesktopKeyMoves, EachKeyShowsWhatTheMatchingDragShowsInANormalAndAnUpside
                                           name + ".log");
     std::string id = WindowOf(kelvor.pid);
     ASSERT_FALSE(id.empty()) << "no window appeared; the program said:\n" << e2e::LogOf(kelvor);
-    const Geometry window = GeometryOf(id);
+    const Geometry window = ScreenIn(GeometryOf(id));
     ASSERT_EQ(Tool("xdotool", {"windowfocus", "--sync", id}).exitStatus, 0);
     // The set-up's taps and drag are recorded once played.
     size_t lines = 0;
     for (const std::string& line : e2e::Lines(view.setup))
-      lines += line.rfind("tap", 0) == 0 ? 2 : line.rfind("drag", 0) == 0 ? 3 : 0;
+      lines += line.rfind("tap", 0) == 0 || line.rfind("drag", 0) == 0 ? 1 : 0;
     Settled(rec, lines, name + "-setup.png");
 
     for (size_t k = 0; k < view.steps.size(); ++k) {
       const keymoves::Step& step = view.steps[k];
       SCOPED_TRACE(step.key);
       ASSERT_EQ(Tool("xdotool", {"key", step.key}).exitStatus, 0);
-      lines += 3;  // the drag's press, move and release
+      lines += 1;  // the drag's release
       const e2e::Image shown = Settled(rec, lines, name + "-key" + std::to_string(k + 1) + ".png");
       EXPECT_EQ(ScaledMismatches(shown, window.x, window.y, Picture(name + "-drag" + std::to_string(k + 1) + ".png")),
                 0)
