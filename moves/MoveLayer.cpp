@@ -24,6 +24,7 @@
 #include "moves/puzzles/Puzzles.h"
 #include "platform/Window.h"
 #include "platform/host/actions/PlayerActions.h"
+#include "platform/host/session/SessionLog.h"
 #include "puzzle/PuzzleGame.h"
 #include "shell/ShellState.h"
 
@@ -322,8 +323,7 @@ bool PushDragEvent() {
   return true;
 }
 
-host::ActionStep Idle(unsigned long nowMs) {
-  if (!action.active) return BetweenActions(nowMs);
+host::ActionStep ActionIdle(unsigned long nowMs) {
   for (;;) {
     switch (action.phase) {
       case Phase::Start:
@@ -365,6 +365,16 @@ host::ActionStep Idle(unsigned long nowMs) {
       }
     }
   }
+}
+
+// An action that ends at this call is followed at once by what comes
+// between actions (the solved notice's answer asked for, the time logged).
+host::ActionStep Idle(unsigned long nowMs) {
+  if (!action.active) return BetweenActions(nowMs);
+  // The puzzle's time runs on while Hint or Solve plays.
+  ProgressIdle(nowMs, session::Replaying());
+  const host::ActionStep step = ActionIdle(nowMs);
+  return action.active || step.pushed ? step : BetweenActions(nowMs);
 }
 
 bool Available(PlayerAction kind, const char** why) {

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 
 #include "platform/Device.h"
@@ -14,6 +15,7 @@
 #include "platform/Resource.h"
 #include "platform/Window.h"
 #include "platform/host/actions/PlayerActions.h"
+#include "platform/host/desktop/WindowStatus.h"
 #include "platform/host/desktop/DesktopLayout.h"
 #include "platform/host/desktop/DisplayErrors.h"
 #include "platform/host/desktop/SdlLibrary.h"
@@ -61,6 +63,10 @@ void ApplyForeground() {
   static char utf8[1024];
   if (device::ForegroundTitle(title, 256) <= 0 || !sys::WideToUtf8(title, utf8, sizeof utf8) || !utf8[0])
     std::snprintf(utf8, sizeof utf8, "%s", hostnames::programName);
+  // The puzzle's status after the title: "Kelvor - Puzzle 12 · 3 moves · 0:41".
+  const size_t used = std::strlen(utf8);
+  if (FormatWindowStatus(SDL_GetTicks(), utf8 + used + 3, static_cast<int>(sizeof utf8 - used - 3)) > 0)
+    std::memcpy(utf8 + used, " - ", 3);
   SDL_SetWindowTitle(desktop.window, utf8);
 
   static DWORD pixels[IconSize * IconSize];
@@ -339,6 +345,7 @@ void Idle(void*) {
   // A player action under way plays its drag whole, before the desktop's
   // own input; between drags it waits for the player at most waitMs.
   ActionStep action = PlayerActionsIdle(SDL_GetTicks());
+  if (WindowStatusChanged(SDL_GetTicks())) ApplyForeground();
   if (action.pushed) return;
   if (desktop.held) {
     SDL_Event event = desktop.heldEvent;
