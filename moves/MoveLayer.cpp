@@ -371,8 +371,10 @@ host::ActionStep ActionIdle(unsigned long nowMs) {
 // between actions (the solved notice's answer asked for, the time logged).
 host::ActionStep Idle(unsigned long nowMs) {
   if (!action.active) return BetweenActions(nowMs);
-  // The puzzle's time runs on while Hint or Solve plays.
-  ProgressIdle(nowMs, session::Replaying());
+  // The puzzle's time runs on while Hint or Solve plays, not while the
+  // solver works out their answer.
+  if (action.phase == Phase::Answering) HoldProgressClock(nowMs);
+  else ProgressIdle(nowMs, session::Replaying());
   const host::ActionStep step = ActionIdle(nowMs);
   return action.active || step.pushed ? step : BetweenActions(nowMs);
 }
@@ -389,7 +391,7 @@ bool Available(PlayerAction kind, const char** why) {
 bool Perform(PlayerAction kind, const char** why) {
   if (kind == PlayerAction::Time) {
     // A logged time read back: nothing to play.
-    SetTime(host::PlayerActionNumber());
+    SetTime(host::PlayerActionNumber(), session::Replaying());
     return true;
   }
   if (action.active) {

@@ -118,6 +118,8 @@ void ProgressIdle(unsigned long nowMs, bool replaying) {
   if (puzzle.noticeDue && (replaying || puzzle.shortest >= 0)) Notice(replaying);
 }
 
+void HoldProgressClock(unsigned long nowMs) { puzzle.lastMs = nowMs; }
+
 bool TimeDue(long* ms) {
   if (!puzzle.timeDue) return false;
   puzzle.timeDue = false;
@@ -128,9 +130,11 @@ bool TimeDue(long* ms) {
   return true;
 }
 
-void SetTime(long ms) {
+void SetTime(long ms, bool replaying) {
   puzzle.elapsedMs = static_cast<unsigned long>(ms);
-  puzzle.loggedMs = ms;
+  // A time given by a script is logged as the layer's own would be.
+  puzzle.loggedMs = replaying ? ms : -1;
+  puzzle.timeDue = !replaying;
 }
 
 bool ShortestWanted(solver::Position* start) {

@@ -54,4 +54,40 @@ TEST_P(SolvedNotice, SolvePrintsTheNoticeWithTheOptimalShortest) {
 
 INSTANTIATE_TEST_SUITE_P(Puzzles, SolvedNotice, ::testing::Values(12345L, 7L));
 
+class SolvedAfterContinue : public e2e::HostTest {};
+
+// The first session makes two moves of puzzle 12345, 65 s apart (a
+// script's time line stands for them), and ends as a kill would (no end
+// line). Continued, a restart goes back to the
+// puzzle's start, so its moves were kept, and Solve from there solves in
+// exactly the shortest, in the time carried on; the statistics count the
+// puzzle once.
+TEST_F(SolvedAfterContinue, MovesTimeAndStatisticsGoOn) {
+  const std::string root = Path("root");
+  e2e::RunResult first = RunKelvor(e2e::Spec({"--headless", "--device-root", root, "--script",
+                                              Script("puzzle 12345\ndrag 120 123 100 123 4\ntime 65000\n"
+                                                     "drag 120 190 100 190 4\n",
+                                                     "first.script")}));
+  ASSERT_EQ(first.exitStatus, 0) << first.err;
+  e2e::RunSpec spec = e2e::Spec(
+      {"--headless", "--continue", "--device-root", root, "--script", Script("restart\nsolve\n", "second.script")},
+      {Cache});
+  spec.timeoutMs = 300000;
+  e2e::RunResult second = RunKelvor(spec);
+  ASSERT_EQ(second.exitStatus, 0) << second.err;
+  std::smatch found;
+  ASSERT_TRUE(std::regex_search(second.err, found,
+                                std::regex("kelvor: Solved puzzle 12345 in (\\d+) moves \\(shortest (\\d+)\\) in 1:(\\d\\d), "
+                                           "with Solve\n")))
+      << second.err;
+  EXPECT_EQ(found[1].str(), found[2].str()) << "Solve from the restarted start plays a shortest solution";
+  // 65 s before the continue, then Solve's pause of 0.3 s between its
+  // drags (a headless run's pauses pass at once on its clock).
+  const int moves = std::atoi(found[1].str().c_str());
+  EXPECT_EQ(std::atoi(found[3].str().c_str()), (65000 + (moves - 1) * 300) / 1000 - 60);
+  e2e::RunResult statistics = RunKelvor(e2e::Spec({"--statistics", "--device-root", root}));
+  EXPECT_NE(statistics.out.find("puzzles started:          1\n"), std::string::npos) << statistics.out;
+  EXPECT_NE(statistics.out.find("puzzles solved:           1\n"), std::string::npos) << statistics.out;
+}
+
 }  // namespace
