@@ -77,38 +77,6 @@ struct Plan {
 };
 Plan plan;
 
-// Whether kind can begin in the state the program and the history are in.
-bool CanBegin(PlayerAction kind, const char** why) {
-  if (!GameAtRest(why)) return false;
-  const History& history = GameHistory();
-  switch (kind) {
-    case PlayerAction::Undo:
-      if (CanUndo(history)) return true;
-      *why = "nothing to take back";
-      return false;
-    case PlayerAction::Redo:
-      if (CanRedo(history)) return true;
-      *why = "nothing to make again";
-      return false;
-    case PlayerAction::Hint:
-    case PlayerAction::Solve:
-      if (!solver::IsSolved(ProgramPosition())) return true;
-      *why = "the drum is already solved";
-      return false;
-    case PlayerAction::Restart:
-      if (MovesSinceStart(history) > 0) return true;
-      *why = "the drum is at the start of the puzzle";
-      return false;
-    case PlayerAction::Puzzle:
-    case PlayerAction::Daily:
-      if (SamePosition(ProgramPosition(), solver::StartPosition())) return true;
-      *why = "a numbered puzzle is set up from the drum the game starts with: start a new game for it";
-      return false;
-    case PlayerAction::Time: *why = "not an action of the player's"; return false;
-  }
-  return false;
-}
-
 void End() {
   if (action.phase == Phase::Answering) CancelAnswer();
   action.active = false;

@@ -34,7 +34,7 @@ TEST(Statistics, SolvesWithoutHelpSetTheBestFigures) {
   moves::Statistics s = moves::NoStatistics();
   moves::AddSolve(&s, Solve(40, 30, 200000), 20270104);
   moves::AddSolve(&s, Solve(31, 29, 250000), 20270104);
-  moves::AddSolve(&s, Solve(29, 29, 10000, 3), 20270104);   // hints: counted as solved only
+  moves::AddSolve(&s, Solve(29, 29, 10000, 3), 20270104);     // hints: counted as solved only
   moves::AddSolve(&s, Solve(29, 29, 5000, 0, 29), 20270104);  // Solve
   EXPECT_EQ(s.solved, 4);
   EXPECT_EQ(s.solvedWithoutHelp, 2);

@@ -19,8 +19,8 @@ TEST_F(StatisticsFile, APuzzleStartedIsCountedInTheNextSession) {
   ASSERT_EQ(none.exitStatus, 0) << none.err;
   EXPECT_NE(none.out.find("puzzles started:          0\n"), std::string::npos) << none.out;
   EXPECT_NE(none.out.find("best time:                none yet\n"), std::string::npos) << none.out;
-  e2e::RunResult play = RunKelvor(e2e::Spec({"--headless", "--device-root", Root(), "--puzzle", "42", "--script",
-                                             Script("drag 120 123 100 123 4\n")}));
+  e2e::RunResult play = RunKelvor(e2e::Spec(
+      {"--headless", "--device-root", Root(), "--puzzle", "42", "--script", Script("drag 120 123 100 123 4\n")}));
   ASSERT_EQ(play.exitStatus, 0) << play.err;
   EXPECT_EQ(play.err, "");
   e2e::RunResult after = Statistics();
@@ -34,8 +34,8 @@ TEST_F(StatisticsFile, APuzzleStartedIsCountedInTheNextSession) {
 TEST_F(StatisticsFile, ADamagedFileIsSetAsideWithOneLine) {
   ASSERT_EQ(Statistics().exitStatus, 0);  // makes the folder
   ASSERT_TRUE(e2e::WriteFile(Root() + "/statistics", "kelvor statistics 1\nstarted lots\n"));
-  e2e::RunResult play = RunKelvor(e2e::Spec({"--headless", "--device-root", Root(), "--puzzle", "42", "--script",
-                                             Script("drag 120 123 100 123 4\n")}));
+  e2e::RunResult play = RunKelvor(e2e::Spec(
+      {"--headless", "--device-root", Root(), "--puzzle", "42", "--script", Script("drag 120 123 100 123 4\n")}));
   EXPECT_EQ(play.exitStatus, 0);
   EXPECT_EQ(play.err, "kelvor: the statistics file " + Root() +
                           "/statistics: line 2: not a figure this version keeps: set aside as "
@@ -47,8 +47,8 @@ TEST_F(StatisticsFile, ADamagedFileIsSetAsideWithOneLine) {
 }
 
 TEST_F(StatisticsFile, TheResetAsksFirst) {
-  RunKelvor(e2e::Spec({"--headless", "--device-root", Root(), "--puzzle", "42", "--script",
-                       Script("drag 120 123 100 123 4\n")}));
+  RunKelvor(e2e::Spec(
+      {"--headless", "--device-root", Root(), "--puzzle", "42", "--script", Script("drag 120 123 100 123 4\n")}));
   // No answer (stdin is empty): kept.
   e2e::RunResult kept = Statistics("--reset-statistics");
   EXPECT_EQ(kept.exitStatus, 0);
@@ -56,7 +56,8 @@ TEST_F(StatisticsFile, TheResetAsksFirst) {
       << kept.out;
   EXPECT_NE(Statistics().out.find("puzzles started:          1\n"), std::string::npos);
   e2e::RunResult reset = e2e::RunProcess(
-      "/bin/sh", e2e::Spec({"-c", "echo yes | \"$0\" --reset-statistics --device-root \"$1\"", e2e::KelvorPath(), Root()}));
+      "/bin/sh",
+      e2e::Spec({"-c", "echo yes | \"$0\" --reset-statistics --device-root \"$1\"", e2e::KelvorPath(), Root()}));
   EXPECT_EQ(reset.exitStatus, 0) << reset.err;
   EXPECT_NE(reset.out.find("reset\n"), std::string::npos) << reset.out;
   EXPECT_NE(Statistics().out.find("puzzles started:          0\n"), std::string::npos);
@@ -71,7 +72,8 @@ TEST_F(StatisticsFile, BadPuzzleValuesAndCombinationsAreRefused) {
       {{"--headless", "--puzzle", "0"}, "kelvor: --puzzle: '0' is not a puzzle number 1..999999 or daily\n"},
       {{"--headless", "--puzzle", "daily2"}, "kelvor: --puzzle: 'daily2' is not a puzzle number 1..999999 or daily\n"},
       {{"--headless", "--puzzle=1000000"}, "kelvor: --puzzle: '1000000' is not a puzzle number 1..999999 or daily\n"},
-      {{"--continue", "--puzzle", "5"}, "kelvor: --puzzle and --continue cannot be combined (a puzzle starts a new game)\n"},
+      {{"--continue", "--puzzle", "5"},
+       "kelvor: --puzzle and --continue cannot be combined (a puzzle starts a new game)\n"},
       {{"--statistics", "--headless"},
        "kelvor: --statistics and --reset-statistics are given alone (with --device-root at most)\n"},
   };

@@ -17,9 +17,9 @@ class SolvedNotice : public e2e::HostTest, public ::testing::WithParamInterface<
 TEST_P(SolvedNotice, SolvePrintsTheNoticeWithTheOptimalShortest) {
   const long number = GetParam();
   const std::string root = Path("root");
-  e2e::RunSpec spec = e2e::Spec({"--headless", "--device-root", root, "--script",
-                                 Script("puzzle " + std::to_string(number) + "\nsolve\n")},
-                                {Cache});
+  e2e::RunSpec spec = e2e::Spec(
+      {"--headless", "--device-root", root, "--script", Script("puzzle " + std::to_string(number) + "\nsolve\n")},
+      {Cache});
   spec.timeoutMs = 300000;
   e2e::RunResult run = RunKelvor(spec);
   ASSERT_EQ(run.exitStatus, 0) << run.err;
@@ -76,9 +76,10 @@ TEST_F(SolvedAfterContinue, MovesTimeAndStatisticsGoOn) {
   e2e::RunResult second = RunKelvor(spec);
   ASSERT_EQ(second.exitStatus, 0) << second.err;
   std::smatch found;
-  ASSERT_TRUE(std::regex_search(second.err, found,
-                                std::regex("kelvor: Solved puzzle 12345 in (\\d+) moves \\(shortest (\\d+)\\) in 1:(\\d\\d), "
-                                           "with Solve\n")))
+  ASSERT_TRUE(
+      std::regex_search(second.err, found,
+                        std::regex("kelvor: Solved puzzle 12345 in (\\d+) moves \\(shortest (\\d+)\\) in 1:(\\d\\d), "
+                                   "with Solve\n")))
       << second.err;
   EXPECT_EQ(found[1].str(), found[2].str()) << "Solve from the restarted start plays a shortest solution";
   // 65 s before the continue, then Solve's pause of 0.3 s between its
