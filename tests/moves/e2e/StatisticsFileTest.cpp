@@ -1,7 +1,8 @@
 // StatisticsFileTest.cpp: the statistics file in the device folder, through
 // kelvor itself: a puzzle started in one session is counted in the next; a
 // damaged file is set aside with one line and never stops a start; the
-// reset asks first and clears only on "yes"; the file is written whole.
+// reset asks first and clears only on "yes"; the file is written whole;
+// bad --puzzle values (of kelvor and kelvor-solve) get one line and status 2.
 #include "tests/e2e/Harness.h"
 
 namespace {
@@ -79,6 +80,17 @@ TEST_F(StatisticsFile, BadPuzzleValuesAndCombinationsAreRefused) {
   };
   for (const Case& c : cases) {
     e2e::RunResult run = RunKelvor(e2e::Spec(c.args));
+    EXPECT_EQ(run.exitStatus, 2) << c.err;
+    EXPECT_EQ(run.err, c.err);
+  }
+  const Case solverCases[] = {
+      {{"--puzzle", "x"}, "kelvor-solve: --puzzle: 'x' is not a puzzle number 1..999999 or daily\n"},
+      {{"--puzzle"}, "kelvor-solve: --puzzle needs a value (a number 1..999999 or daily)\n"},
+      {{"--puzzle=5", "--puzzle", "6"}, "kelvor-solve: --puzzle is given twice\n"},
+      {{"--layout", "R", "--puzzle", "6"}, "kelvor-solve: --puzzle and --layout cannot be combined\n"},
+  };
+  for (const Case& c : solverCases) {
+    e2e::RunResult run = e2e::RunProcess(e2e::KelvorPath() + "-solve", e2e::Spec(c.args));
     EXPECT_EQ(run.exitStatus, 2) << c.err;
     EXPECT_EQ(run.err, c.err);
   }
