@@ -16,14 +16,16 @@ namespace {
 Statistics stored;
 bool loaded;
 
-// The stored text into out (capacity bytes); 0 when there is none.
+// The stored text into out (capacity bytes); 0 when there is none. The
+// JavaScript is not for clang-format.
+// clang-format off
 EM_JS(int, kelvor_page_statistics_read, (char* out, int capacity), {
   let text = null;
   try {
     text = window.localStorage.getItem('kelvor.statistics');
   } catch (error) {
   }
-  if (text == = null) return 0;
+  if (text === null) return 0;
   return stringToUTF8(text, out, capacity) + 1;
 });
 EM_JS(void, kelvor_page_statistics_write, (const char* text), {
@@ -40,6 +42,7 @@ EM_JS(void, kelvor_page_statistics_set_aside, (), {
   } catch (error) {
   }
 });
+// clang-format on
 
 void Save() {
   char text[1024];

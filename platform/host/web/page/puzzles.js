@@ -60,9 +60,16 @@
     if (why) say('Puzzle: ' + why);
   }
 
+  // A puzzle asked for on the open page's address opens as one loaded with it.
+  window.addEventListener('hashchange', function () {
+    if (asked()) window.location.reload();
+  });
+
   // Opens puzzle value (a number or 'daily') in a new session.
   function open(value) {
-    window.location.hash = '#puzzle=' + value;
+    const address = new URL(window.location.href);
+    address.hash = '#puzzle=' + value;
+    window.history.replaceState(null, '', address.href);
     window.location.reload();
   }
 
