@@ -1,6 +1,8 @@
 // ActionRules.cpp: the program's state read for the move layer's actions.
 #include "moves/ActionRules.h"
 
+#include "moves/MoveWatch.h"
+#include "moves/ProgramDrum.h"
 #include "platform/Window.h"
 #include "puzzle/PuzzleGame.h"
 #include "shell/ShellState.h"
@@ -52,6 +54,37 @@ bool StopsAnAction(const device::InputEvent& event) {
     case device::InputKind::Deactivate: return false;
   }
   return true;
+}
+
+bool CanBegin(PlayerAction kind, const char** why) {
+  if (!GameAtRest(why)) return false;
+  const History& history = GameHistory();
+  switch (kind) {
+    case PlayerAction::Undo:
+      if (CanUndo(history)) return true;
+      *why = "nothing to take back";
+      return false;
+    case PlayerAction::Redo:
+      if (CanRedo(history)) return true;
+      *why = "nothing to make again";
+      return false;
+    case PlayerAction::Hint:
+    case PlayerAction::Solve:
+      if (!solver::IsSolved(ProgramPosition())) return true;
+      *why = "the drum is already solved";
+      return false;
+    case PlayerAction::Restart:
+      if (MovesSinceStart(history) > 0) return true;
+      *why = "the drum is at the start of the puzzle";
+      return false;
+    case PlayerAction::Puzzle:
+    case PlayerAction::Daily:
+      if (SamePosition(ProgramPosition(), solver::StartPosition())) return true;
+      *why = "a numbered puzzle is set up from the drum the game starts with: start a new game for it";
+      return false;
+    case PlayerAction::Time: *why = "not an action of the player's"; return false;
+  }
+  return false;
 }
 
 bool LoggedAsWord(PlayerAction kind) { return kind != PlayerAction::Hint && kind != PlayerAction::Solve; }

@@ -12,6 +12,10 @@ namespace moves {
 // with why ("a dialog is open").
 bool GameAtRest(const char** why);
 
+// Whether kind can begin in the state the program and the history are in;
+// when not, why.
+bool CanBegin(host::PlayerAction kind, const char** why);
+
 // Why no drag can make move in this view.
 const char* NoPressWhy(solver::Move move);
 

@@ -25,6 +25,7 @@
 #include "moves/puzzles/Puzzles.h"
 #include "platform/Window.h"
 #include "platform/host/actions/PlayerActions.h"
+#include "platform/host/session/SessionLog.h"
 #include "puzzle/PuzzleGame.h"
 #include "shell/ShellState.h"
 
@@ -76,38 +77,6 @@ struct Plan {
   solver::Position at;
 };
 Plan plan;
-
-// Whether kind can begin in the state the program and the history are in.
-bool CanBegin(PlayerAction kind, const char** why) {
-  if (!GameAtRest(why)) return false;
-  const History& history = GameHistory();
-  switch (kind) {
-    case PlayerAction::Undo:
-      if (CanUndo(history)) return true;
-      *why = "nothing to take back";
-      return false;
-    case PlayerAction::Redo:
-      if (CanRedo(history)) return true;
-      *why = "nothing to make again";
-      return false;
-    case PlayerAction::Hint:
-    case PlayerAction::Solve:
-      if (!solver::IsSolved(ProgramPosition())) return true;
-      *why = "the drum is already solved";
-      return false;
-    case PlayerAction::Restart:
-      if (MovesSinceStart(history) > 0) return true;
-      *why = "the drum is at the start of the puzzle";
-      return false;
-    case PlayerAction::Puzzle:
-    case PlayerAction::Daily:
-      if (SamePosition(ProgramPosition(), solver::StartPosition())) return true;
-      *why = "a numbered puzzle is set up from the drum the game starts with: start a new game for it";
-      return false;
-    case PlayerAction::Time: *why = "not an action of the player's"; return false;
-  }
-  return false;
-}
 
 void End() {
   if (action.phase == Phase::Answering) CancelAnswer();
@@ -323,9 +292,7 @@ bool PushDragEvent() {
   return true;
 }
 
-host::ActionStep Idle(unsigned long nowMs) {
-  if (KeyMoveUnderWay()) return KeyMoveIdle(nowMs);
-  if (!action.active) return BetweenActions(nowMs);
+host::ActionStep ActionIdle(unsigned long nowMs) {
   for (;;) {
     switch (action.phase) {
       case Phase::Start:
@@ -369,6 +336,19 @@ host::ActionStep Idle(unsigned long nowMs) {
   }
 }
 
+// An action that ends at this call is followed at once by what comes
+// between actions (the solved notice's answer asked for, the time logged).
+host::ActionStep Idle(unsigned long nowMs) {
+  if (KeyMoveUnderWay()) return KeyMoveIdle(nowMs);
+  if (!action.active) return BetweenActions(nowMs);
+  // The puzzle's time runs on while Hint or Solve plays, not while the
+  // solver works out their answer.
+  if (action.phase == Phase::Answering) HoldProgressClock(nowMs);
+  else ProgressIdle(nowMs, session::Replaying());
+  const host::ActionStep step = ActionIdle(nowMs);
+  return action.active || step.pushed ? step : BetweenActions(nowMs);
+}
+
 bool Available(PlayerAction kind, const char** why) {
   if (action.active || KeyMoveUnderWay()) {
     *why = "another action is under way";
@@ -381,7 +361,7 @@ bool Available(PlayerAction kind, const char** why) {
 bool Perform(PlayerAction kind, const char** why) {
   if (kind == PlayerAction::Time) {
     // A logged time read back: nothing to play.
-    SetTime(host::PlayerActionNumber());
+    SetTime(host::PlayerActionNumber(), session::Replaying());
     return true;
   }
   if (KeyMoveUnderWay()) {

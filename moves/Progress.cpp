@@ -62,7 +62,7 @@ void Begin(host::PuzzleKind kind, long number, long date) {
   puzzle.start = history.start;
   puzzle.generation = history.generation;
   puzzle.shortest = -1;
-  puzzle.loggedMs = -1;
+  puzzle.loggedMs = 0;  // a time of 0 goes without saying
   seenChanges = history.changes;
 }
 
@@ -118,6 +118,8 @@ void ProgressIdle(unsigned long nowMs, bool replaying) {
   if (puzzle.noticeDue && (replaying || puzzle.shortest >= 0)) Notice(replaying);
 }
 
+void HoldProgressClock(unsigned long nowMs) { puzzle.lastMs = nowMs; }
+
 bool TimeDue(long* ms) {
   if (!puzzle.timeDue) return false;
   puzzle.timeDue = false;
@@ -128,9 +130,16 @@ bool TimeDue(long* ms) {
   return true;
 }
 
-void SetTime(long ms) {
+void SetTime(long ms, bool replaying) {
   puzzle.elapsedMs = static_cast<unsigned long>(ms);
-  puzzle.loggedMs = ms;
+  // A time given by a script is logged as the layer's own would be (once:
+  // a recording replayed brings the very time the layer has just logged).
+  if (replaying || ms == puzzle.loggedMs) {
+    puzzle.loggedMs = ms;
+    return;
+  }
+  puzzle.loggedMs = -1;
+  puzzle.timeDue = true;
 }
 
 bool ShortestWanted(solver::Position* start) {

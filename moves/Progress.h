@@ -25,11 +25,16 @@ void NoteActive(bool active);
 // no notice is shown or counted again).
 void ProgressIdle(unsigned long nowMs, bool replaying);
 
+// The time since the last call does not count: the solver was working out
+// an answer (the program's thinking is not the player's, and a headless
+// run's clock would count its polls).
+void HoldProgressClock(unsigned long nowMs);
+
 // The time so far, when it should be logged (it changed at a move, a pause
 // or the solve since it was last logged).
 bool TimeDue(long* ms);
-// A logged time read back: the puzzle's time so far.
-void SetTime(long ms);
+// A logged time read back (or a script's): the puzzle's time so far.
+void SetTime(long ms, bool replaying);
 
 // The drum whose shortest solution the solved notice waits for.
 bool ShortestWanted(solver::Position* start);

@@ -16,23 +16,33 @@ namespace {
 Statistics stored;
 bool loaded;
 
-// The stored text into out (capacity bytes); 0 when there is none.
+// The stored text into out (capacity bytes); 0 when there is none. The
+// JavaScript is not for clang-format.
+// clang-format off
 EM_JS(int, kelvor_page_statistics_read, (char* out, int capacity), {
   let text = null;
-  try { text = window.localStorage.getItem('kelvor.statistics'); } catch (error) {}
+  try {
+    text = window.localStorage.getItem('kelvor.statistics');
+  } catch (error) {
+  }
   if (text === null) return 0;
   return stringToUTF8(text, out, capacity) + 1;
 });
 EM_JS(void, kelvor_page_statistics_write, (const char* text), {
-  try { window.localStorage.setItem('kelvor.statistics', UTF8ToString(text)); } catch (error) {}
+  try {
+    window.localStorage.setItem('kelvor.statistics', UTF8ToString(text));
+  } catch (error) {
+  }
 });
 EM_JS(void, kelvor_page_statistics_set_aside, (), {
   try {
     const store = window.localStorage;
     store.setItem('kelvor.statistics.set-aside', store.getItem('kelvor.statistics'));
     store.removeItem('kelvor.statistics');
-  } catch (error) {}
+  } catch (error) {
+  }
 });
+// clang-format on
 
 void Save() {
   char text[1024];

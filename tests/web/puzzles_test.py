@@ -5,7 +5,9 @@ index.html#puzzle=N shows the very drum `kelvor --headless --puzzle N
 --screenshot` paints, pixel for pixel, for a table of numbers (and
 #puzzle=daily the headless host's --puzzle daily); the chrome's status line
 names the puzzle, counts a move, and keeps puzzle and moves across a reload;
-a value that is not a puzzle number is named on the chrome's notice.
+a value that is not a puzzle number is named on the chrome's notice; an
+address changed on the open page and Next puzzle open their puzzles; the
+statistics survive a new session, and their reset asks first.
 
   puzzles_test.py --site build-web/site --kelvor build/kelvor [--keep DIR]
 
@@ -80,6 +82,38 @@ class PuzzleTest(PageTest):
         figures = self.wait_for_status(lambda f: f is not None and f["kind"] != "none")
         self.assertEqual((figures["kind"], figures["number"], figures["moves"]), ("numbered", 12345, 1))
         self.assertEqual(self.page.canvas(), picture)
+
+    def test_next_puzzle_and_an_address_changed_open_their_puzzles(self):
+        self.open(999999)
+        self.page.started_again_by(lambda: self.driver.execute_script("window.location.hash = '#puzzle=42';"))
+        self.wait_for_status(lambda f: f and f["number"] == 42)
+        self.page.started_again_by(lambda: self.driver.execute_script(
+            "document.getElementById('next-puzzle').click();"))
+        figures = self.wait_for_status(lambda f: f and f["number"] == 43)
+        self.assertEqual((figures["kind"], figures["moves"]), ("numbered", 0))
+        self.expect_same("puzzle-43.png", self.page.canvas(), self.headless_puzzle(43))
+
+    def statistics(self):
+        self.driver.execute_script("document.getElementById('show-statistics').click();")
+        return self.driver.execute_script("return document.getElementById('statistics-text').textContent;")
+
+    def test_statistics_survive_a_new_session_and_reset_after_asking(self):
+        self.driver.get(self.url)
+        self.driver.execute_script("localStorage.removeItem('kelvor.statistics');")
+        self.open(12345)
+        self.page.play([("drag", 120, 123, 160, 123, 1)], None)
+        self.wait_for_status(lambda f: f["moves"] == 1)
+        # A new session (as a puzzle opened from the address starts one; the
+        # driver's own forgetting would clear the statistics too).
+        self.page.started_again_by(lambda: self.driver.execute_script("window.location.hash = '#puzzle=7';"))
+        self.wait_for_status(lambda f: f and f["number"] == 7 and f["moves"] == 0)
+        self.assertIn("puzzles started:          1\n", self.statistics())
+        self.driver.execute_script("window.confirm = function () { return false; };")
+        self.driver.execute_script("document.getElementById('reset-statistics').click();")
+        self.assertIn("puzzles started:          1\n", self.statistics(), "kept when the answer is no")
+        self.driver.execute_script("window.confirm = function () { return true; };")
+        self.driver.execute_script("document.getElementById('reset-statistics').click();")
+        self.assertIn("puzzles started:          0\n", self.statistics())
 
     def test_a_bad_value_is_named(self):
         for value in ["0", "1000000", "abc"]:

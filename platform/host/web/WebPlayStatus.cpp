@@ -15,9 +15,18 @@ int figures[12];
 char statusLine[256], noticeLine[256], shareLine[256];
 
 void Fill(const host::PlayStatus& s) {
-  const int values[12] = {static_cast<int>(s.kind), static_cast<int>(s.number), static_cast<int>(s.date), s.moves,
-                          s.hintMoves, s.solveMoves, static_cast<int>(s.timeMs), s.timing, s.solved, s.shortest,
-                          s.shortestExact, s.solves};
+  const int values[12] = {static_cast<int>(s.kind),
+                          static_cast<int>(s.number),
+                          static_cast<int>(s.date),
+                          s.moves,
+                          s.hintMoves,
+                          s.solveMoves,
+                          static_cast<int>(s.timeMs),
+                          s.timing,
+                          s.solved,
+                          s.shortest,
+                          s.shortestExact,
+                          s.solves};
   for (int i = 0; i < 12; ++i) figures[i] = values[i];
   host::FormatPlayStatus(s, statusLine, sizeof statusLine);
   host::FormatSolvedNotice(s, noticeLine, sizeof noticeLine);

@@ -60,9 +60,16 @@
     if (why) say('Puzzle: ' + why);
   }
 
+  // A puzzle asked for on the open page's address opens as one loaded with it.
+  window.addEventListener('hashchange', function () {
+    if (asked()) window.location.reload();
+  });
+
   // Opens puzzle value (a number or 'daily') in a new session.
   function open(value) {
-    window.location.hash = '#puzzle=' + value;
+    const address = new URL(window.location.href);
+    address.hash = '#puzzle=' + value;
+    window.history.replaceState(null, '', address.href);
     window.location.reload();
   }
 
@@ -118,6 +125,7 @@
     shareText = Module.UTF8ToString(Module._kelvor_page_share_line());
     byId('share').hidden = kind !== 'numbered' && kind !== 'daily';
     byId('solved').hidden = false;
+    place();
   };
 
   function share() {
@@ -146,6 +154,7 @@
     byId('statistics-text').textContent =
         Module._kelvor_page_statistics ? Module.UTF8ToString(Module._kelvor_page_statistics()) : 'not available';
     byId('statistics').hidden = false;
+    place();
   }
 
   function resetStatistics() {
@@ -153,6 +162,36 @@
     Module._kelvor_page_reset_statistics();
     showStatistics();
   }
+
+  // ---- Where the controls go ----
+
+  // Beside the device screen, in a margin with room for them, never over it;
+  // with no room they hide, and a notice or the statistics shown then lie
+  // over the top of the window until closed. A page whose chrome holds the
+  // controls (layout.js places it) has no panel of its own to place.
+  function place() {
+    const panel = byId('puzzles');
+    if (!panel) return;
+    const screen = byId('screen').getBoundingClientRect();
+    panel.hidden = false;
+    panel.classList.remove('over');
+    panel.style.left = panel.style.top = '0px';
+    const size = panel.getBoundingClientRect();
+    const gap = 4;
+    if (window.innerWidth - screen.right >= size.width + 2 * gap) {
+      panel.style.left = screen.right + gap + 'px';
+      panel.style.top = screen.top + 'px';
+    } else if (screen.left >= size.width + 2 * gap) {
+      panel.style.left = screen.left - size.width - gap + 'px';
+      panel.style.top = screen.top + 'px';
+    } else if (!byId('solved').hidden || !byId('statistics').hidden) {
+      panel.classList.add('over');
+      panel.style.left = panel.style.top = '';
+    } else {
+      panel.hidden = true;
+    }
+  }
+  window.addEventListener('resize', place);
 
   // ---- Wiring ----
 
@@ -169,10 +208,11 @@
   });
   listen('share', share);
   listen('next-puzzle', next);
-  listen('close-solved', function () { byId('solved').hidden = true; });
+  listen('close-solved', function () { byId('solved').hidden = true; place(); });
   listen('show-statistics', showStatistics);
   listen('reset-statistics', resetStatistics);
-  listen('close-statistics', function () { byId('statistics').hidden = true; });
+  listen('close-statistics', function () { byId('statistics').hidden = true; place(); });
+  place();
   // Typing a number is not the device's input.
   const entry = byId('puzzle-number');
   if (entry) {
