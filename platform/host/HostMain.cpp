@@ -14,10 +14,12 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/Device.h"
 #include "platform/host/HostCleanup.h"
-#include "platform/host/OptionFiles.h"
-#include "platform/host/cli/Output.h"
 #include "platform/host/HostOptions.h"
+#include "platform/host/OptionFiles.h"
+#include "platform/host/actions/PlayerActions.h"
+#include "platform/host/cli/Output.h"
 #include "platform/host/desktop/DesktopHost.h"
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/host/names/HostNames.h"
@@ -26,7 +28,6 @@
 #include "platform/host/script/ErrorLine.h"
 #include "platform/host/script/Script.h"
 #include "platform/host/session/SessionFile.h"
-#include "platform/Device.h"
 #include "platform/system/Clock.h"
 
 namespace host {
@@ -179,6 +180,7 @@ int Main(int argc, char** argv) {
   // Once per process: a tool that runs the device for its own ends
   // (kelvor-solve) has asked for it already.
   cli::CheckOutputAtExit();
+  SetPlayerActionPrinter(PrintMessage);
   static Options options;
   char error[512];
   switch (ParseOptions(argc, argv, &options, error, sizeof error)) {
@@ -189,7 +191,7 @@ int Main(int argc, char** argv) {
   }
   static char sameFile[3 * PATH_MAX];
   if (!FilesAreDistinct(options, sameFile, sizeof sameFile)) {
-    PrintErrorLine(sameFile);
+    PrintMessage(sameFile);
     return BadInput;
   }
   CatchEndingSignals();

@@ -60,9 +60,11 @@ void PlayerInputPushed(const device::InputEvent& event);
 // ---- Called by the layer ----
 // An action that was started but cannot go on, or ends early: the host shows
 // why (a host with a chrome of its own sets a report; by default the line
-// "PROGRAM: WORD: WHY" goes to stderr).
+// "TOOL: WORD: WHY" goes to stderr through the printer the host set, the
+// one of every "TOOL: what" line).
 void ReportPlayerAction(PlayerAction action, const char* why);
 void SetPlayerActionReport(void (*report)(PlayerAction action, const char* why));
+void SetPlayerActionPrinter(void (*print)(const char* text));
 
 // ---- Called by the layer, read by the hosts' logs ----
 // Some actions are written to a session log as their own word and replayed

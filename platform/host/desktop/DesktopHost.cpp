@@ -48,11 +48,9 @@ Desktop desktop;
 // escaped.
 void Fail(const char* what, const char* detail) {
   char line[2048];
-  if (detail && detail[0])
-    std::snprintf(line, sizeof line, "%s: %s (%s)", hostnames::programName, what, detail);
-  else
-    std::snprintf(line, sizeof line, "%s: %s", hostnames::programName, what);
-  PrintErrorLine(line);
+  if (detail && detail[0]) std::snprintf(line, sizeof line, "%s (%s)", what, detail);
+  else std::snprintf(line, sizeof line, "%s", what);
+  PrintMessage(line);
 }
 
 // ---- Window, title and icon ----
@@ -228,11 +226,7 @@ bool TakeActionKey(const SDL_Event& event) {
   actionKeyDown = event.key.keysym.sym;
   if (event.key.repeat) return true;
   const char* why = "";
-  if (!PerformPlayerAction(action, &why)) {
-    char line[512];
-    std::snprintf(line, sizeof line, "%s: %s: %s", hostnames::programName, PlayerActionWord(action), why);
-    PrintErrorLine(line);
-  }
+  if (!PerformPlayerAction(action, &why)) ReportPlayerAction(action, why);
   return true;
 }
 

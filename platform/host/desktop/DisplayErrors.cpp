@@ -19,7 +19,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/host/names/HostNames.h"
 #include "platform/host/script/ErrorLine.h"
 
 namespace host {
@@ -27,11 +26,7 @@ namespace {
 
 bool forgiven = false;
 
-void Say(const char* what) {
-  char line[256];
-  std::snprintf(line, sizeof line, "%s: %s", hostnames::programName, what);
-  PrintErrorLine(line);
-}
+void Say(const char* what) { PrintMessage(what); }
 
 // Every window the host has is its one desktop window: an error about a
 // window or its drawable means that window is gone.
