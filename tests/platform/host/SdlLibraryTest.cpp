@@ -15,7 +15,7 @@ TEST(SdlLibrary, RefusesWhatIsNotSdlAndBindsTheRealLibrary) {
   struct Case { const char* library; std::string reason; };
   const Case refused[] = {
       {"libkelvor-no-such-library.so.0", "libkelvor-no-such-library.so.0: cannot open shared object file"},
-      {"libz.so.1", "libz.so.1 has no SDL_CaptureMouse"},  // opens, but binds nothing
+      {"libz.so.1", "libz.so.1 has no SDL_AddTimer"},  // opens, but binds nothing
   };
   for (const Case& c : refused) {
     char error[256] = "";
