@@ -192,8 +192,9 @@ void Answering(unsigned long nowMs) {
     case AnswerState::Working:
       if (!action.toldSlow && nowMs - action.askedMs >= SlowAnswerMs) {
         action.toldSlow = true;
-        // A first table build has said so itself, with how long it takes.
-        host::ReportPlayerAction(action.kind, "still working out the answer");
+        // Progress, not a refusal: the action goes on. A first table build
+        // has said so itself, with how long it takes.
+        host::ReportPlayerAction(action.kind, "working out the answer; it plays when it is found");
       }
       return;
     case AnswerState::None: Refuse("the answer was lost"); return;

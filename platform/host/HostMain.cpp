@@ -14,6 +14,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/Device.h"
 #include "platform/host/HostCleanup.h"
 #include "platform/host/actions/PlayStatus.h"
 #include "platform/host/actions/PlayerActions.h"
@@ -30,7 +31,6 @@
 #include "platform/host/script/ErrorLine.h"
 #include "platform/host/script/Script.h"
 #include "platform/host/session/SessionFile.h"
-#include "platform/Device.h"
 #include "platform/system/Clock.h"
 
 namespace host {
@@ -183,6 +183,7 @@ int Main(int argc, char** argv) {
   // Once per process: a tool that runs the device for its own ends
   // (kelvor-solve) has asked for it already.
   cli::CheckOutputAtExit();
+  SetPlayerActionPrinter(PrintMessage);
   static Options options;
   char error[512];
   switch (ParseOptions(argc, argv, &options, error, sizeof error)) {
@@ -193,7 +194,7 @@ int Main(int argc, char** argv) {
   }
   static char sameFile[3 * PATH_MAX];
   if (!FilesAreDistinct(options, sameFile, sizeof sameFile)) {
-    PrintErrorLine(sameFile);
+    PrintMessage(sameFile);
     return BadInput;
   }
   if (!CheckPaletteOption(options)) return BadInput;

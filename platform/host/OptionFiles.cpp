@@ -72,8 +72,8 @@ bool FilesAreDistinct(const Options& options, char* error, int errorCapacity) {
   for (int i = 0; i < count; ++i)
     for (int j = i + 1; j < count; ++j)
       if (Same(ids[i], ids[j])) {
-        std::snprintf(error, errorCapacity, "%s: %s %s and %s %s name the same file", hostnames::programName,
-                      ids[i].option, ids[i].path, ids[j].option, ids[j].path);
+        std::snprintf(error, errorCapacity, "%s %s and %s %s name the same file", ids[i].option, ids[i].path,
+                      ids[j].option, ids[j].path);
         return false;
       }
   return true;

@@ -7,7 +7,7 @@
 
 namespace host {
 
-// False, with "kelvor: --A X and --B Y name the same file" in error, when
+// False, with "--A X and --B Y name the same file" in error, when
 // two of --script, --screenshot and --record name one file: the same
 // regular file however it is spelt (links, "./", other folders' names for
 // it), or the same path not made yet. Devices and pipes may be named twice.

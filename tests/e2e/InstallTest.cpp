@@ -368,6 +368,7 @@ TEST_F(Install, ThePlaySetUpBuildsTheGameWithoutTheTestSuite) {
   RunResult play = RunProcess(Tool("bash"), playing);
   ASSERT_EQ(play.exitStatus, 0) << play.out << play.err;
   EXPECT_EQ(play.out.substr(play.out.rfind('\n', play.out.size() - 2) + 1), "kelvor 1.3\n");
+  EXPECT_EQ(play.err.find("CMake Warning"), std::string::npos) << play.err;
 
   std::string cache;
   ASSERT_TRUE(ReadFile(Path("play/CMakeCache.txt"), &cache));

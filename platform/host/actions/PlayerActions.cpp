@@ -100,6 +100,12 @@ void AskAtStart(PlayerAction action, long number) {
   startNumber = number;
 }
 
+namespace {
+// The hosts' printer of "TOOL: what" lines (host::PrintMessage), set by the
+// host's start: this library lies below the one that holds it.
+void (*messagePrinter)(const char* text) = nullptr;
+}  // namespace
+
 void SetPlayerActionLayer(const PlayerActionLayer* registered) { layer = registered; }
 
 bool PlayerActionAvailable(PlayerAction action, const char** why) {
@@ -136,8 +142,13 @@ void ReportPlayerAction(PlayerAction action, const char* why) {
     actionReport(action, why);
     return;
   }
-  std::fprintf(stderr, "%s: %s: %s\n", hostnames::programName, PlayerActionLine(action), why);
+  char line[512];
+  std::snprintf(line, sizeof line, "%s: %s", PlayerActionLine(action), why);
+  if (messagePrinter) messagePrinter(line);
+  else std::fprintf(stderr, "%s: %s\n", hostnames::programName, line);
 }
+
+void SetPlayerActionPrinter(void (*print)(const char* text)) { messagePrinter = print; }
 
 void SetPlayerActionReport(void (*report)(PlayerAction action, const char* why)) { actionReport = report; }
 

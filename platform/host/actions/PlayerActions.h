@@ -86,7 +86,8 @@ void PlayerInputPushed(const device::InputEvent& event);
 // ---- Called by the layer ----
 // An action that was started but cannot go on, or ends early: the host shows
 // why (a host with a chrome of its own sets a report; by default the line
-// "PROGRAM: WORD: WHY" goes to stderr).
+// "TOOL: WORD: WHY" goes to stderr through the printer the host set, the
+// one of every "TOOL: what" line).
 void ReportPlayerAction(PlayerAction action, const char* why);
 void SetPlayerActionReport(void (*report)(PlayerAction action, const char* why));
 // How far the work an action waits for has come (the solver's first table
@@ -94,6 +95,7 @@ void SetPlayerActionReport(void (*report)(PlayerAction action, const char* why))
 // nothing is said: the action's own lines say what is built).
 void ReportPlayerActionProgress(int percent);
 void SetPlayerActionProgressReport(void (*report)(int percent));
+void SetPlayerActionPrinter(void (*print)(const char* text));
 
 // ---- Called by the layer, read by the hosts' logs ----
 // Some actions are written to a session log as their own word and replayed

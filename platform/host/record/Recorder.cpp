@@ -44,9 +44,8 @@ bool WriteLine(const char* text, size_t length) {
 
 void SayCut(const char* why) {
   char message[8192];
-  std::snprintf(message, sizeof message, "%s: --record %s: %s; the game goes on unrecorded", hostnames::programName,
-                recordPath, why);
-  PrintErrorLine(message);
+  std::snprintf(message, sizeof message, "--record %s: %s; the game goes on unrecorded", recordPath, why);
+  PrintMessage(message);
   cut = true;
 }
 
@@ -142,9 +141,8 @@ bool StartRecording(const char* path) {
   if (recordFile >= 0) fcntl(recordFile, F_SETFL, fcntl(recordFile, F_GETFL) & ~O_NONBLOCK);
   if (recordFile < 0 || !WriteLine(line, static_cast<size_t>(length))) {
     char message[8192];
-    std::snprintf(message, sizeof message, "%s: --record %s: cannot write: %s", hostnames::programName, path,
-                  std::strerror(errno));
-    PrintErrorLine(message);
+    std::snprintf(message, sizeof message, "--record %s: cannot write: %s", path, std::strerror(errno));
+    PrintMessage(message);
     if (recordFile >= 0) close(recordFile);
     recordFile = -1;
     return false;

@@ -63,7 +63,7 @@ TEST_F(OptionFiles, RefusesTwoNamesOfOneFileAndPassesOthers) {
     char error[512] = "";
     SCOPED_TRACE(c.error ? c.error : "distinct");
     EXPECT_EQ(FilesAreDistinct(options, error, sizeof error), c.error == nullptr);
-    EXPECT_EQ(std::string(error), c.error ? std::string("kelvor: ") + c.error : "");
+    EXPECT_EQ(std::string(error), c.error ? c.error : "");
   }
   ASSERT_EQ(chdir(start), 0);
 }

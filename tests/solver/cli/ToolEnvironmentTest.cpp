@@ -58,5 +58,14 @@ TEST_F(ToolEnvironment, ABadClockIsNamedByTheToolThatRuns) {
   EXPECT_EQ(game.err, "kelvor: " + clockLine);
 }
 
+// The move layer's refusals during kelvor-solve's replay go through the one
+// printer of messages, which names the tool that runs.
+TEST_F(ToolEnvironment, TheMoveLayersLinesNameKelvorSolve) {
+  e2e::RunResult run = Solve({"--script", Script("undo\nredo\n")});
+  const std::vector<std::string> lines = Lines(run.err);
+  ASSERT_FALSE(lines.empty());
+  for (const std::string& line : lines) EXPECT_EQ(line.rfind("kelvor-solve: ", 0), 0u) << run.err;
+}
+
 }  // namespace
 }  // namespace solvertest
