@@ -76,7 +76,7 @@
   // Whole screen pixels per device pixel, centred on whole screen pixels:
   // crisp at any device-pixel ratio. A window smaller than the device screen
   // shows it whole, smaller and smoothed, so every part of it stays in reach.
-  // The page's chrome (#chrome: buttons, the solver's progress) takes a band
+  // The page's chrome (#chrome: buttons, keys, progress, notice) takes a band
   // above the screen when the window has room for it and the screen at one
   // screen pixel per device pixel at least; a window without that room shows
   // the screen alone.
