@@ -87,7 +87,15 @@ class DesktopTest(unittest.TestCase):
         self.kelvor = process
         self.app = wait_for(lambda: self.application(process.pid), 20, 0.2)
         self.assertIsNotNone(self.app, "kelvor's window never showed in the accessibility tree:\n" + self.log(log))
+        self.uncached(self.app)
         return process
+
+    @staticmethod
+    def uncached(app):
+        """Names and states read live: the test runs no event loop that would
+        keep a cache up to date."""
+        from gi.repository import Atspi
+        app.set_cache_mask(Atspi.Cache.NONE)
 
     def log(self, name="kelvor.log"):
         with open(self.path(name)) as f:

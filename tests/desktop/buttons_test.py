@@ -10,6 +10,9 @@ from a11y import DesktopTest, main, wait_for
 
 # The ball of the upper ring that faces the viewer, dragged left: one turn.
 RING_TURN = [(120, 123)] + [(x, 123) for x in range(116, 99, -4)]
+# The long columns slid down, and a ball of the lower ring dragged right.
+SLIDE_DOWN = [(120, y) for y in range(123, 144, 5)]
+LOWER_TURN = [(120, 190)] + [(x, 190) for x in range(125, 141, 5)]
 
 
 class Buttons(DesktopTest):
@@ -25,10 +28,15 @@ class Buttons(DesktopTest):
         self.assertEqual(redo.description, "nothing to make again")
         self.assertEqual(solve.description, "the drum is already solved")
 
-        # Two turns of the upper ring: two moves from solved.
+        # Two turns of the upper ring, one of the lower and a slide: moves
+        # enough for Solve to play several.
         for turn in range(2):
             self.drag(RING_TURN)
             self.assertTrue(wait_for(lambda: self.recorded().count("up 100 123") == turn + 1, 20), self.recorded())
+        self.drag(LOWER_TURN)
+        self.assertTrue(wait_for(lambda: self.recorded()[-1:] == ["up 140 190"], 20), self.recorded())
+        self.drag(SLIDE_DOWN)
+        self.assertTrue(wait_for(lambda: self.recorded()[-1:] == ["up 120 143"], 20), self.recorded())
         self.assertTrue(wait_for(lambda: self.sensitive(undo), 10), undo.description)
         self.press("Undo")
         self.assertTrue(wait_for(lambda: self.recorded()[-1:] == ["undo"], 20), self.recorded())
@@ -44,10 +52,13 @@ class Buttons(DesktopTest):
                         self.recorded()[before:])
         self.assertEqual(self.recorded()[before].split()[0], "down")
 
-        # One move from solved: Solve plays it and is greyed once the drum
-        # is solved.
+        # Moves from solved: Solve plays them, a move about every 0.3 s,
+        # reading Stop and the subtitle "Solving" meanwhile, and is greyed
+        # once the drum is solved.
         self.assertTrue(wait_for(lambda: self.sensitive(solve), 10), solve.description)
         self.press("Solve")
+        self.assertTrue(wait_for(lambda: solve.name == "Stop", 10, 0.02), "Solve did not become Stop")
+        self.assertIsNotNone(self.find("Solving", "label", 10), "no subtitle says a solution plays")
         self.assertTrue(wait_for(lambda: not self.sensitive(self.find("Solve", "push button")) and
                                  self.find("Solve", "push button").description == "the drum is already solved", 120),
                         self.log())
