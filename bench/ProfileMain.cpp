@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
     CALLGRIND_DUMP_STATS_AT(label);
     row.finish();
   }
-  if (!RUNNING_ON_VALGRIND) std::printf("ran %d rows of %d steps; run under callgrind (scripts/profile) for counts\n", count, steps);
+  if (!RUNNING_ON_VALGRIND)
+    std::printf("ran %d rows of %d steps; run under callgrind (scripts/profile) for counts\n", count, steps);
   return 0;
 }

@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::uint8_t* table = in.Rest(&length);
   ACCEL entries[70];
   int count = wm::ReadAcceleratorEntries(table, static_cast<DWORD>(length), entries, capacity);
-  if (count < 0 || count > capacity || static_cast<std::size_t>(count) * 8 > length) fuzz::Broken("entry count out of range");
+  if (count < 0 || count > capacity || static_cast<std::size_t>(count) * 8 > length)
+    fuzz::Broken("entry count out of range");
   for (int i = 0; i + 1 < count; ++i)
     if (entries[i].fVirt & FACCEL_LAST) fuzz::Broken("entries read past the one marked last");
   return 0;

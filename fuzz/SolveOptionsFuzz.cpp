@@ -57,7 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   solvecli::CommandLine line;
   char error[512];
   error[0] = '\0';
-  solvecli::ParseResult result = solvecli::ParseCommandLine(words.Count(), words.argv.data(), &line, error, sizeof error);
+  solvecli::ParseResult result =
+      solvecli::ParseCommandLine(words.Count(), words.argv.data(), &line, error, sizeof error);
   if (result == solvecli::ParseResult::Error) fuzz::CheckMessage(solvecli::ToolName, error);
   if (result != solvecli::ParseResult::Run) return 0;
   CheckTask(line);

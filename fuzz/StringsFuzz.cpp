@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (copied != 0) fuzz::Broken("characters copied into no buffer");
     return 0;
   }
-  if (copied < 0 || copied > capacity - 1 || static_cast<std::size_t>(copied) > length / 2) fuzz::Broken("count out of range");
+  if (copied < 0 || copied > capacity - 1 || static_cast<std::size_t>(copied) > length / 2)
+    fuzz::Broken("count out of range");
   if (buffer[static_cast<std::size_t>(copied)] != 0) fuzz::Broken("copy not terminated after its count");
   return 0;
 }

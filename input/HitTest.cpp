@@ -83,8 +83,8 @@ bool PointInPolygon(const POINT* points, int count, int x, int y) {
     if (a.y == y && a.x > x) continue;  // that vertex counts once, as the end of its other edge
     if (a.y == b.y) continue;           // horizontal edge
     // A vertical edge makes the inner quotient infinite and the crossing b.x.
-    double slope = (static_cast<double>(b.y) - static_cast<double>(a.y)) /
-                   (static_cast<double>(b.x) - static_cast<double>(a.x));
+    double slope =
+        (static_cast<double>(b.y) - static_cast<double>(a.y)) / (static_cast<double>(b.x) - static_cast<double>(a.x));
     double xc = static_cast<double>(b.x) + (static_cast<double>(y) - static_cast<double>(b.y)) / slope;
     if (xc >= x) inside = !inside;
   }

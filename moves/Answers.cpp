@@ -6,15 +6,15 @@
 // that it never cleans up the game's folders.
 #include "moves/Answers.h"
 
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <initializer_list>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "platform/host/actions/PlayerActions.h"
 
@@ -138,8 +138,7 @@ AnswerState PollAnswer(solver::Solution* out, const char** why) {
   }
   *out = received.solution;
   bool readsBack = out->length >= 0 && out->length <= solver::MaxSolution;
-  for (int i = 0; readsBack && i < out->length; ++i)
-    readsBack = static_cast<int>(out->moves[i]) < solver::MoveCount;
+  for (int i = 0; readsBack && i < out->length; ++i) readsBack = static_cast<int>(out->moves[i]) < solver::MoveCount;
   if (!readsBack) {
     std::snprintf(failure, sizeof failure, "the solver's answer does not read back");
     *why = failure;

@@ -22,9 +22,9 @@ constexpr int Travel = 12;
 
 // Press points around a ball centre, nearest first; all inside the pick
 // distance.
-constexpr int Offsets[][2] = {{0, 0},   {4, 0},   {-4, 0},  {0, 4},   {0, -4},  {8, 0},   {-8, 0},
-                              {0, 8},   {0, -8},  {6, 6},   {-6, 6},  {6, -6},  {-6, -6}, {12, 0},
-                              {-12, 0}, {0, 12},  {0, -12}, {9, 9},   {-9, 9},  {9, -9},  {-9, -9}};
+constexpr int Offsets[][2] = {{0, 0},   {4, 0},  {-4, 0},  {0, 4},  {0, -4}, {8, 0},   {-8, 0},
+                              {0, 8},   {0, -8}, {6, 6},   {-6, 6}, {6, -6}, {-6, -6}, {12, 0},
+                              {-12, 0}, {0, 12}, {0, -12}, {9, 9},  {-9, 9}, {9, -9},  {-9, -9}};
 
 // The drag a press at client (x, y) would start, and for a ball drag its
 // ring (1 upper, 2 lower, -1 an end ball). The program's drag state is left
@@ -100,7 +100,8 @@ bool ChooseDrag(solver::Move move, Drag* drag) {
     case solver::Move::UpperBack: return FindPress(1, -once, 0, drag);
     case solver::Move::Lower: return FindPress(2, once, 0, drag);
     case solver::Move::LowerBack: return FindPress(2, -once, 0, drag);
-    case solver::Move::Slide: return FindPress(0, 0, ProgramColumnsRaised() ? SlideDownTravel() : -SlideDownTravel(), drag);
+    case solver::Move::Slide:
+      return FindPress(0, 0, ProgramColumnsRaised() ? SlideDownTravel() : -SlideDownTravel(), drag);
   }
   return false;
 }

@@ -7,8 +7,8 @@
 // turns, menus and dialogs leave the drum as it was and are not moves.
 #pragma once
 
-#include "platform/Device.h"
 #include "moves/History.h"
+#include "platform/Device.h"
 
 namespace moves {
 

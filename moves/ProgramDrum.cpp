@@ -13,7 +13,8 @@ bool ProgramColumnsRaised() { return columnsRaised == 1; }
 solver::Position ProgramPosition() {
   solver::Position p{};
   for (int s = 0; s < solver::SlotCount; ++s) p.slot[s] = solver::Empty;
-  for (int ball = 0; ball < BallCount; ++ball) p.slot[ballSlot[ball]] = static_cast<signed char>(shapes[ball].faceColour);
+  for (int ball = 0; ball < BallCount; ++ball)
+    p.slot[ballSlot[ball]] = static_cast<signed char>(shapes[ball].faceColour);
   p.raised = ProgramColumnsRaised();
   return p;
 }
@@ -45,7 +46,7 @@ void ApplyProgramMove(solver::Move move) {
 void ResetProgramDrum() {
   // The slots BuildModel gives the balls: every slot but the three end
   // slots the raised columns leave free (5, 15 and 21).
-  static const int Start[BallCount] = {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12,
+  static const int Start[BallCount] = {0,  1,  2,  3,  4,  6,  7,  8,  9,  10, 11, 12,
                                        13, 14, 16, 17, 18, 19, 20, 22, 23, 24, 25};
   for (int ball = 0; ball < BallCount; ++ball) ballSlot[ball] = Start[ball];
   // Already raised, the shift moves no ball: it places them and rebuilds.

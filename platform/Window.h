@@ -205,8 +205,8 @@ WORD RegisterClassW(const WNDCLASSW* wc);
 // WS_CHILD whose hWndParent is given is owned by it and stays above it.
 // WM_CREATE runs before this returns; an unknown class or a WM_CREATE that
 // returns -1 gives null.
-HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR title, DWORD style, int x, int y, int width,
-                     int height, HWND hWndParent, HMENU menuOrId, HINSTANCE instance, LPVOID param);
+HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR title, DWORD style, int x, int y, int width, int height,
+                     HWND hWndParent, HMENU menuOrId, HINSTANCE instance, LPVOID param);
 // Destroys the window, the windows it owns and its children (WM_DESTROY to each).
 BOOL DestroyWindow(HWND hwnd);
 // SW_SHOW/SW_HIDE take effect at once; showing a top-level window activates
@@ -308,7 +308,7 @@ struct DLGTEMPLATE {
   WORD cdit;
   SHORT x, y, cx, cy;
 };
-INT_PTR DialogBoxIndirectParamW(HINSTANCE instance, const DLGTEMPLATE* dialogTemplate, HWND owner,
-                                DLGPROC dialogProc, LPARAM initParam);
+INT_PTR DialogBoxIndirectParamW(HINSTANCE instance, const DLGTEMPLATE* dialogTemplate, HWND owner, DLGPROC dialogProc,
+                                LPARAM initParam);
 BOOL EndDialog(HWND dialog, INT_PTR result);
 LRESULT DefDlgProcW(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

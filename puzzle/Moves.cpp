@@ -12,8 +12,8 @@
 namespace {
 
 // Destination of each slot under one step of a ring; other slots stay.
-constexpr int UpperRingStep[SlotCount] = {0,  6,  7,  3,  4,  5,  11, 12, 8,  9,  10, 17, 18,
-                                          13, 14, 15, 16, 22, 23, 19, 20, 21, 1,  2,  24, 25};
+constexpr int UpperRingStep[SlotCount] = {0,  6,  7,  3,  4,  5,  11, 12, 8,  9, 10, 17, 18,
+                                          13, 14, 15, 16, 22, 23, 19, 20, 21, 1, 2,  24, 25};
 constexpr int LowerRingStep[SlotCount] = {0,  1,  2,  8,  9,  5,  6,  7,  13, 14, 10, 11, 12,
                                           19, 20, 15, 16, 17, 18, 24, 25, 21, 22, 23, 3,  4};
 
@@ -75,10 +75,8 @@ void ShiftColumnsUp(PuzzleGame& game) {
 
 // The shift towards the other position always moves the columns.
 void ToggleColumns(PuzzleGame& game) {
-  if (columnsRaised == 1)
-    ShiftColumnsDown(game);
-  else
-    ShiftColumnsUp(game);
+  if (columnsRaised == 1) ShiftColumnsDown(game);
+  else ShiftColumnsUp(game);
 }
 
 int RandomUpTo(int n) {

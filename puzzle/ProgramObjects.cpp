@@ -8,7 +8,7 @@
 
 // Column A (slots 0-5, at angle 0) is constant; ComputeSlotCoords fills B to E.
 float SlotCoords[SlotCount][3] = {
-    {0.0f, 800.0f, -600.0f},  {0.0f, 480.0f, -600.0f}, {0.0f, 160.0f, -600.0f},
+    {0.0f, 800.0f, -600.0f},  {0.0f, 480.0f, -600.0f},  {0.0f, 160.0f, -600.0f},
     {0.0f, -160.0f, -600.0f}, {0.0f, -480.0f, -600.0f}, {0.0f, -800.0f, -600.0f},
 };
 

@@ -11,8 +11,7 @@ int ballSlot[BallCount] = {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17
 
 const int BallColour[BallCount] = {5, 0, 0, 0, 0, 3, 3, 3, 3, 5, 4, 4, 4, 4, 5, 2, 2, 2, 2, 1, 1, 1, 1};
 
-const int SlotRing[SlotCount] = {-1, 1, 1, 2, 2, -1, 1, 1, 2, 2, -1, 1, 1,
-                                 2,  2, -1, -1, 1, 1, 2, 2, -1, 1, 1, 2, 2};
+const int SlotRing[SlotCount] = {-1, 1, 1, 2, 2, -1, 1, 1, 2, 2, -1, 1, 1, 2, 2, -1, -1, 1, 1, 2, 2, -1, 1, 1, 2, 2};
 
 unsigned char columnsRaised = 1;
 unsigned char solved = 1;

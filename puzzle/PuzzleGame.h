@@ -8,8 +8,8 @@ constexpr int SlotCount = 26;
 constexpr int BallCount = 23;
 
 struct PuzzleGame {
-  int selectedRing;       // ring of the pressed ball: -1 end slot, 1 upper, 2 lower
-  int dragAnchorX;        // client pixels where the current drag began
+  int selectedRing;  // ring of the pressed ball: -1 end slot, 1 upper, 2 lower
+  int dragAnchorX;   // client pixels where the current drag began
   int dragAnchorY;
   float viewPitch;        // degrees about the horizontal axis
   float viewYaw;          // degrees about the drum's axis

@@ -14,11 +14,11 @@ namespace {
 //   4: upper ring rows 1 and 2             (y 480, 160)
 //   6: top end slots 0, 10, 16             (y 800)
 constexpr int SlotLayer[SlotCount] = {
-    6, 4, 4, 2, 2, 0,   // column A, slots 0..5
-    4, 4, 2, 2,         // column B, slots 6..9
-    6, 4, 4, 2, 2, 0,   // column C, slots 10..15
-    6, 4, 4, 2, 2, 0,   // column D, slots 16..21
-    4, 4, 2, 2,         // column E, slots 22..25
+    6, 4, 4, 2, 2, 0,  // column A, slots 0..5
+    4, 4, 2, 2,        // column B, slots 6..9
+    6, 4, 4, 2, 2, 0,  // column C, slots 10..15
+    6, 4, 4, 2, 2, 0,  // column D, slots 16..21
+    4, 4, 2, 2,        // column E, slots 22..25
 };
 
 // Layers of the discs: shape 23 top (y 640), 24 middle (y 0), 25 bottom (y -640).
@@ -36,12 +36,9 @@ struct PitchRange {
 };
 
 constexpr PitchRange PitchRanges[] = {
-    {0.0f, true, 10.0f, false, {6, 5, 4, 3, 0, 1, 2}},
-    {10.0f, true, 170.0f, false, {6, 5, 4, 3, 2, 1, 0}},
-    {170.0f, true, 180.0f, true, {6, 5, 4, 3, 0, 1, 2}},
-    {180.0f, false, 190.0f, false, {0, 1, 2, 3, 6, 5, 4}},
-    {190.0f, true, 350.0f, true, {0, 1, 2, 3, 4, 5, 6}},
-    {350.0f, false, 360.0f, false, {0, 1, 2, 3, 6, 5, 4}},
+    {0.0f, true, 10.0f, false, {6, 5, 4, 3, 0, 1, 2}},   {10.0f, true, 170.0f, false, {6, 5, 4, 3, 2, 1, 0}},
+    {170.0f, true, 180.0f, true, {6, 5, 4, 3, 0, 1, 2}}, {180.0f, false, 190.0f, false, {0, 1, 2, 3, 6, 5, 4}},
+    {190.0f, true, 350.0f, true, {0, 1, 2, 3, 4, 5, 6}}, {350.0f, false, 360.0f, false, {0, 1, 2, 3, 6, 5, 4}},
 };
 
 bool InRange(const PitchRange& range, float p) {

@@ -17,10 +17,10 @@ struct PixmapColour {
 
 // The icons' 16 colours; the letters are what the pixmaps are drawn with.
 inline constexpr PixmapColour iconPalette[16] = {
-    {'k', RGB(0, 0, 0)},       {'d', RGB(64, 64, 64)},    {'g', RGB(110, 110, 110)}, {'l', RGB(192, 192, 192)},
-    {'w', RGB(255, 255, 255)}, {'r', RGB(245, 17, 17)},   {'R', RGB(150, 10, 10)},   {'o', RGB(230, 121, 0)},
-    {'y', RGB(245, 245, 0)},   {'Y', RGB(150, 150, 0)},   {'G', RGB(50, 245, 50)},   {'E', RGB(20, 140, 20)},
-    {'b', RGB(50, 50, 245)},   {'B', RGB(20, 20, 150)},   {'O', RGB(140, 70, 0)},    {'n', RGB(5, 0, 0)},
+    {'k', RGB(0, 0, 0)},       {'d', RGB(64, 64, 64)},  {'g', RGB(110, 110, 110)}, {'l', RGB(192, 192, 192)},
+    {'w', RGB(255, 255, 255)}, {'r', RGB(245, 17, 17)}, {'R', RGB(150, 10, 10)},   {'o', RGB(230, 121, 0)},
+    {'y', RGB(245, 245, 0)},   {'Y', RGB(150, 150, 0)}, {'G', RGB(50, 245, 50)},   {'E', RGB(20, 140, 20)},
+    {'b', RGB(50, 50, 245)},   {'B', RGB(20, 20, 150)}, {'O', RGB(140, 70, 0)},    {'n', RGB(5, 0, 0)},
 };
 
 constexpr bool IsPaletteLetter(char letter) {
@@ -61,8 +61,8 @@ constexpr void IconImage(BlobWriter& w, const char* const* rows, int size) {
   w.Dword(40);
   w.Dword(static_cast<DWORD>(size));
   w.Dword(static_cast<DWORD>(size * 2));
-  w.Word(1);  // planes
-  w.Word(4);  // bits per pixel
+  w.Word(1);   // planes
+  w.Word(4);   // bits per pixel
   w.Dword(0);  // no compression
   w.Dword(IconImageSize(size) - 40 - 16 * 4);
   w.Dword(0);
@@ -77,8 +77,7 @@ constexpr void IconImage(BlobWriter& w, const char* const* rows, int size) {
   }
   for (int y = size - 1; y >= 0; --y) {
     int written = 0;
-    for (int x = 0; x < size; x += 2, ++written)
-      w.Byte(PaletteIndex(rows[y][x]) << 4 | PaletteIndex(rows[y][x + 1]));
+    for (int x = 0; x < size; x += 2, ++written) w.Byte(PaletteIndex(rows[y][x]) << 4 | PaletteIndex(rows[y][x + 1]));
     for (; written < RowBytes(size * 4); ++written) w.Byte(0);
   }
   // Mask: a set bit is transparent.

@@ -41,12 +41,12 @@ alignas(4) constexpr auto iconImage16 = MakeBlob<[](BlobWriter& w) { IconImage(w
 alignas(4) constexpr auto mainMenu = MakeBlob<[](BlobWriter& w) {
   MenuHeader(w);
   MenuPopup(w, u"New");
-    MenuItem(w, IDM_SHUFFLE, u"Shuffle", MF_END);
+  MenuItem(w, IDM_SHUFFLE, u"Shuffle", MF_END);
   MenuItem(w, IDM_HELP, u"Help");
   MenuItem(w, IDM_ABOUT, u"About");
   MenuPopup(w, u"Quit");
-    MenuItem(w, IDM_QUIT_YES, u"Yes");
-    MenuItem(w, IDM_QUIT_NO, u"No", MF_END);
+  MenuItem(w, IDM_QUIT_YES, u"Yes");
+  MenuItem(w, IDM_QUIT_NO, u"No", MF_END);
   MenuItem(w, IDM_FULL, u"Full", MF_END);
 }>();
 
@@ -80,8 +80,7 @@ alignas(4) constexpr auto aboutDialog = MakeBlob<[](BlobWriter& w) {
              u"Kelvor Version 1.3");
   DialogItem(w, WS_CHILD | WS_VISIBLE | WS_GROUP, 34, 25, 70, 20, NoId, StaticClassAtom,
              u"Puzzle and program by the Kelvor team");
-  DialogItem(w, WS_CHILD | WS_VISIBLE | WS_GROUP, 34, 49, 96, 16, NoId, StaticClassAtom,
-             u"Written for stylus play");
+  DialogItem(w, WS_CHILD | WS_VISIBLE | WS_GROUP, 34, 49, 96, 16, NoId, StaticClassAtom, u"Written for stylus play");
 }>();
 
 constexpr ResourceEntry entries[] = {

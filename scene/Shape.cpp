@@ -68,8 +68,8 @@ void SetBoxVertex(int corner, float x, float y, float z) {
   ringBox.modelZ[corner] = z;
 }
 
-void AddFace(Shape& shape, int colour, int v0, int v1, int v2, int v3, int v4, int v5, int v6, int v7, int v8,
-             int v9, int v10, int v11, int v12, int v13, int v14) {
+void AddFace(Shape& shape, int colour, int v0, int v1, int v2, int v3, int v4, int v5, int v6, int v7, int v8, int v9,
+             int v10, int v11, int v12, int v13, int v14) {
   // A shape stores one face; the cursor only counts the faces written.
   const int corners[ShapeVertexCapacity] = {v0, v1, v2, v3, v4, v5, v6, v7, v8, v9, v10, v11, v12, v13, v14};
   shape.faceVertexCount = ShapeVertexCapacity;
@@ -118,9 +118,8 @@ void BuildModel(PuzzleGame& game) {
   BuildDisc(game, BottomDisc, -640.0f);
 
   static constexpr float Corners[BoxCornerCount][3] = {
-      {600.0f, 640.0f, 600.0f},   {-600.0f, 640.0f, 600.0f},   {-600.0f, -640.0f, 600.0f},
-      {600.0f, -640.0f, 600.0f},  {600.0f, 640.0f, -600.0f},   {-600.0f, 640.0f, -600.0f},
-      {-600.0f, -640.0f, -600.0f}, {600.0f, -640.0f, -600.0f}};
+      {600.0f, 640.0f, 600.0f},  {-600.0f, 640.0f, 600.0f},  {-600.0f, -640.0f, 600.0f},  {600.0f, -640.0f, 600.0f},
+      {600.0f, 640.0f, -600.0f}, {-600.0f, 640.0f, -600.0f}, {-600.0f, -640.0f, -600.0f}, {600.0f, -640.0f, -600.0f}};
   for (int c = 0; c < BoxCornerCount; ++c) SetBoxVertex(c, Corners[c][0], Corners[c][1], Corners[c][2]);
   AddBoxFace(ringBox, 3, 2, 1, 0);  // z = 600
   AddBoxFace(ringBox, 4, 5, 6, 7);  // z = -600

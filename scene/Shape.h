@@ -66,8 +66,8 @@ void SetBoxVertex(int corner, float x, float y, float z);
 
 // Writes the shape's face at faceCursor (a shape has one face): 15 corners,
 // the colour and the corner indices in order; then advances faceCursor.
-void AddFace(Shape& shape, int colour, int v0, int v1, int v2, int v3, int v4, int v5, int v6, int v7, int v8,
-             int v9, int v10, int v11, int v12, int v13, int v14);
+void AddFace(Shape& shape, int colour, int v0, int v1, int v2, int v3, int v4, int v5, int v6, int v7, int v8, int v9,
+             int v10, int v11, int v12, int v13, int v14);
 // Writes face boxFaceCursor of the box with four corners in order; then
 // advances boxFaceCursor.
 void AddBoxFace(BoxShape& box, int c0, int c1, int c2, int c3);

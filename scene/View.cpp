@@ -81,8 +81,7 @@ void ProjectShape(Shape& shape, const Matrix34& matrix) {
 
 void ProjectBox(BoxShape& box, const Matrix34& matrix) {
   for (int i = 0; i < box.vertexCount; ++i)
-    ProjectVertex(matrix, box.modelX[i], box.modelY[i], box.modelZ[i], &box.screenX[i], &box.screenY[i],
-                  &box.depth[i]);
+    ProjectVertex(matrix, box.modelX[i], box.modelY[i], box.modelZ[i], &box.screenX[i], &box.screenY[i], &box.depth[i]);
 }
 
 float AverageDepth(const Shape& shape) {

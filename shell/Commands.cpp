@@ -35,28 +35,13 @@ static void CloseSequence(HWND hwnd) {
 
 LRESULT OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   switch (LOWORD(wParam)) {
-    case res::IDC_BUTTON:
-      OnButton(hwnd, reinterpret_cast<HWND>(lParam));
-      return 0;
-    case res::IDC_CLOSE:
-      CloseSequence(hwnd);
-      return 0;
-    case res::IDM_ABOUT:
-      ShowAbout(hwnd);
-      return 0;
-    case res::IDM_SHUFFLE:
-      ShuffleCommand(hwnd);
-      return 0;
-    case res::IDM_HELP:
-      ShowHelp();
-      return 0;
-    case res::IDM_QUIT_YES:
-      PostQuitMessage(0);
-      return 0;
-    case res::IDM_FULL:
-      EnterFullScreen(hwnd);
-      return 0;
-    default:
-      return DefWindowProcW(hwnd, WM_COMMAND, wParam, lParam);
+    case res::IDC_BUTTON: OnButton(hwnd, reinterpret_cast<HWND>(lParam)); return 0;
+    case res::IDC_CLOSE: CloseSequence(hwnd); return 0;
+    case res::IDM_ABOUT: ShowAbout(hwnd); return 0;
+    case res::IDM_SHUFFLE: ShuffleCommand(hwnd); return 0;
+    case res::IDM_HELP: ShowHelp(); return 0;
+    case res::IDM_QUIT_YES: PostQuitMessage(0); return 0;
+    case res::IDM_FULL: EnterFullScreen(hwnd); return 0;
+    default: return DefWindowProcW(hwnd, WM_COMMAND, wParam, lParam);
   }
 }

@@ -44,8 +44,7 @@ static LRESULT OnCreate(HWND hwnd) {
 
 LRESULT CALLBACK MainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_CREATE:
-      return OnCreate(hwnd);
+    case WM_CREATE: return OnCreate(hwnd);
     case WM_DESTROY:
       if (menuBar) DestroyWindow(menuBar);
       PostQuitMessage(0);
@@ -58,21 +57,12 @@ LRESULT CALLBACK MainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
       ReapplyFullScreen(hwnd);
       PaintFrame(puzzleGame, hwnd);
       return 0;
-    case WM_SETTINGCHANGE:
-      SHHandleWMSettingChange(hwnd, wParam, lParam, &activateInfo);
-      return 0;
-    case WM_HELP:
-      ShowHelp();
-      return 0;
-    case WM_COMMAND:
-      return OnCommand(hwnd, wParam, lParam);
-    case WM_MOUSEMOVE:
-      return OnPointerMove(hwnd, lParam);
-    case WM_LBUTTONDOWN:
-      return OnPointerDown(hwnd, lParam);
-    case WM_LBUTTONUP:
-      return OnPointerUp(hwnd, lParam);
-    default:
-      return DefWindowProcW(hwnd, message, wParam, lParam);
+    case WM_SETTINGCHANGE: SHHandleWMSettingChange(hwnd, wParam, lParam, &activateInfo); return 0;
+    case WM_HELP: ShowHelp(); return 0;
+    case WM_COMMAND: return OnCommand(hwnd, wParam, lParam);
+    case WM_MOUSEMOVE: return OnPointerMove(hwnd, lParam);
+    case WM_LBUTTONDOWN: return OnPointerDown(hwnd, lParam);
+    case WM_LBUTTONUP: return OnPointerUp(hwnd, lParam);
+    default: return DefWindowProcW(hwnd, message, wParam, lParam);
   }
 }

@@ -7,9 +7,9 @@
 
 extern HINSTANCE appInstance;
 extern HWND mainWindow;
-extern HWND menuBar;                // null if the menu bar could not be made
-extern HWND shuffleButton;          // the "Shuffle" push button
-extern HWND exitFullScreenButton;   // the "+" push button
-extern SHACTIVATEINFO activateInfo; // the shell's activation record
+extern HWND menuBar;                     // null if the menu bar could not be made
+extern HWND shuffleButton;               // the "Shuffle" push button
+extern HWND exitFullScreenButton;        // the "+" push button
+extern SHACTIVATEINFO activateInfo;      // the shell's activation record
 extern unsigned char fullScreen;         // full-screen mode is on
 extern unsigned char reapplyFullScreen;  // apply full-screen again at the next paint

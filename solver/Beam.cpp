@@ -130,17 +130,15 @@ struct Link {
 
 // Writes the moves of the links that led to position at of the last beam
 // in history, then the perimeter's way down from end, d from solved.
-void Collect(const Perimeter& perimeter, const std::vector<std::vector<Link>>& history, int at, const Code& end,
-             int d, Solution* out) {
+void Collect(const Perimeter& perimeter, const std::vector<std::vector<Link>>& history, int at, const Code& end, int d,
+             Solution* out) {
   std::vector<int> steps;
   for (int level = static_cast<int>(history.size()) - 1, i = at; level > 0; i = history[level--][i].parent)
     steps.push_back(history[level][i].step);
   std::reverse(steps.begin(), steps.end());
   for (const int step : steps) {
-    if (step == SlideStep)
-      out->moves[out->length++] = Move::Slide;
-    else
-      Push(out, Stretches.s[step]);
+    if (step == SlideStep) out->moves[out->length++] = Move::Slide;
+    else Push(out, Stretches.s[step]);
   }
   WalkDown(perimeter, end, d, out);
 }

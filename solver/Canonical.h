@@ -27,8 +27,7 @@ inline std::uint64_t CanonicalNumber(const Code& c) {
   }
   std::uint64_t n = 0;
   std::uint32_t used = 0;
-  static constexpr int Radix[ColourCount] = {Choose(23, 4), Choose(19, 4), Choose(15, 4), Choose(11, 4),
-                                             Choose(7, 4)};
+  static constexpr int Radix[ColourCount] = {Choose(23, 4), Choose(19, 4), Choose(15, 4), Choose(11, 4), Choose(7, 4)};
   for (int k = 0; k < ColourCount; ++k) {
     n = n * Radix[k] + RankFourWithout(s[k], used);
     used |= s[k];
@@ -40,8 +39,7 @@ inline Code FromCanonicalNumber(std::uint64_t n) {
   Code c{};
   c.raised = n & 1;
   n >>= 1;
-  static constexpr int Radix[ColourCount] = {Choose(23, 4), Choose(19, 4), Choose(15, 4), Choose(11, 4),
-                                             Choose(7, 4)};
+  static constexpr int Radix[ColourCount] = {Choose(23, 4), Choose(19, 4), Choose(15, 4), Choose(11, 4), Choose(7, 4)};
   int rank[ColourCount];
   for (int k = ColourCount - 1; k >= 0; --k) {
     rank[k] = static_cast<int>(n % Radix[k]);

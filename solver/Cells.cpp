@@ -105,9 +105,7 @@ Position Decode(const Code& c) {
 
 std::uint32_t ColumnRingCells(bool raised, int column) { return Get().columnRing[raised][column]; }
 
-const CellPermutation& RingTurn(bool raised, int upper, int lower) {
-  return Get().turn[raised][upper + 2][lower + 2];
-}
+const CellPermutation& RingTurn(bool raised, int upper, int lower) { return Get().turn[raised][upper + 2][lower + 2]; }
 
 Code ApplyMove(const Code& c, Move m) {
   if (m == Move::Slide) {

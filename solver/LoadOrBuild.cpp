@@ -98,7 +98,9 @@ void Loaded(const SolveOptions& o, const char* what, double seconds) {
 std::string BuildEstimate(bool pair, bool perimeter, int depth, int threads) {
   const double scale = std::pow(LayerGrowth, depth - PerimeterDepth);
   const double seconds = ((pair ? PairSeconds : 0) + (perimeter ? PerimeterSeconds * scale : 0)) * 8 /
-                         (threads < 1 ? 1 : threads < 8 ? threads : 8);
+                         (threads < 1   ? 1
+                          : threads < 8 ? threads
+                                        : 8);
   const double megabytes = (pair ? PairMegabytes : 0) + (perimeter ? PerimeterMegabytes * scale : 0);
   return About(seconds, megabytes);
 }

@@ -18,8 +18,8 @@ constexpr std::uint8_t Unknown = 0xff;
 constexpr int RowCount = 2 * FourOf23;
 
 struct MoveImage {
-  std::uint64_t rowBase;    // first entry of the row the move leads to
-  std::uint32_t first;      // the first colour's cells after the move
+  std::uint64_t rowBase;        // first entry of the row the move leads to
+  std::uint32_t first;          // the first colour's cells after the move
   const CellPermutation* perm;  // null for the slide
 };
 

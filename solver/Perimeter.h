@@ -18,9 +18,9 @@
 namespace solver {
 
 struct Perimeter {
-  int depth = -1;                    // all positions this near are held
-  TableMemory<std::uint64_t> slots;  // SymmetricNumber << 6 | distance; Free when empty
-  std::vector<std::uint64_t> counts; // classes at each distance
+  int depth = -1;                     // all positions this near are held
+  TableMemory<std::uint64_t> slots;   // SymmetricNumber << 6 | distance; Free when empty
+  std::vector<std::uint64_t> counts;  // classes at each distance
   static constexpr std::uint64_t Free = ~0ull;
 
   bool Ready() const { return depth >= 0; }

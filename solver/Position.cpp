@@ -7,8 +7,8 @@ namespace solver {
 namespace {
 
 // Destination of each slot under one step of a ring (A->B->C->D->E->A).
-constexpr int UpperRingStep[SlotCount] = {0,  6,  7,  3,  4,  5,  11, 12, 8,  9,  10, 17, 18,
-                                          13, 14, 15, 16, 22, 23, 19, 20, 21, 1,  2,  24, 25};
+constexpr int UpperRingStep[SlotCount] = {0,  6,  7,  3,  4,  5,  11, 12, 8,  9, 10, 17, 18,
+                                          13, 14, 15, 16, 22, 23, 19, 20, 21, 1, 2,  24, 25};
 constexpr int LowerRingStep[SlotCount] = {0,  1,  2,  8,  9,  5,  6,  7,  13, 14, 10, 11, 12,
                                           19, 20, 15, 16, 17, 18, 24, 25, 21, 22, 23, 3,  4};
 
@@ -68,8 +68,8 @@ bool IsSolved(const Position& p) {
 }
 
 Position StartPosition() {
-  static constexpr signed char Start[SlotCount] = {5, 0, 0, 0, 0, Empty, 3, 3, 3, 3, 5, 4, 4,
-                                                   4, 4, Empty, 5, 2, 2, 2, 2, Empty, 1, 1, 1, 1};
+  static constexpr signed char Start[SlotCount] = {5, 0, 0,     0, 0, Empty, 3, 3, 3,     3, 5, 4, 4,
+                                                   4, 4, Empty, 5, 2, 2,     2, 2, Empty, 1, 1, 1, 1};
   Position p{};
   for (int s = 0; s < SlotCount; ++s) p.slot[s] = Start[s];
   p.raised = true;

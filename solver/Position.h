@@ -10,8 +10,8 @@ namespace solver {
 // Colour of the ball in a slot: the program's colour indices 0 red, 1 orange,
 // 2 green, 3 blue, 4 yellow, 5 near-black; Empty for an empty slot.
 constexpr signed char Empty = -1;
-constexpr int ColourCount = 5;   // colours with four balls each
-constexpr signed char Spare = 5; // the three near-black balls
+constexpr int ColourCount = 5;                // colours with four balls each
+constexpr signed char Spare = 5;              // the three near-black balls
 constexpr int BallColours = ColourCount + 1;  // with the spares
 
 struct Position {

@@ -92,10 +92,8 @@ struct Worker {
     for (int i = 0; i < count; ++i) {
       const Child& ch = children[i];
       const int before = path.length;
-      if (ch.stretch >= 0)
-        Push(&path, Stretches.s[ch.stretch]);
-      else
-        path.moves[path.length++] = Move::Slide;
+      if (ch.stretch >= 0) Push(&path, Stretches.s[ch.stretch]);
+      else path.moves[path.length++] = Move::Slide;
       if (Enter(ch.code, g + ch.cost, ch.number, ch.stretch >= 0 ? AfterStretch : AfterSlide)) return true;
       path.length = before;
     }

@@ -10,7 +10,6 @@ namespace solver {
 
 // IDA* with LowerBound on the given number of threads. nodes (may be null)
 // counts the positions expanded. false only when no solution fits MaxSolution.
-bool SearchOptimal(const Tables& t, const Code& start, bool progress, Solution* out, std::uint64_t* nodes,
-                   int threads);
+bool SearchOptimal(const Tables& t, const Code& start, bool progress, Solution* out, std::uint64_t* nodes, int threads);
 
 }  // namespace solver

@@ -12,9 +12,9 @@ namespace device {
 
 bool Start(const DeviceConfig& config, char* error, int errorCapacity) {
   static_assert(MaxFolderPath == sys::MaxFolderBytes);
-  const char* tooLong = !sys::SetStorageFolder(config.storageFolder)                          ? "storage"
+  const char* tooLong = !sys::SetStorageFolder(config.storageFolder)                        ? "storage"
                         : !sys::SetHelpViewer(config.helpFolder, config.recordHelpRequests) ? "help"
-                                                                                              : nullptr;
+                                                                                            : nullptr;
   if (tooLong) {
     std::snprintf(error, errorCapacity, "the %s folder's path is longer than %d bytes", tooLong, MaxFolderPath);
     return false;

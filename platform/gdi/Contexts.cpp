@@ -48,9 +48,7 @@ void MarkDamage(HDC c) {
 
 namespace gdi {
 
-bool IsContext(HDC hdc) {
-  return hdc >= contexts && hdc < contexts + contextCapacity && hdc->used;
-}
+bool IsContext(HDC hdc) { return hdc >= contexts && hdc < contexts + contextCapacity && hdc->used; }
 
 bool SelectedAnywhere(HGDIOBJ object) {
   for (const HDC__& c : contexts) {

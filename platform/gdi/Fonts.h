@@ -25,12 +25,12 @@ inline int GlyphSlot(unsigned code) {
 }
 
 struct Glyph {
-  short left;     // pixels from the pen position to the bitmap's first column
-  short top;      // rows from the baseline up to the bitmap's first row
+  short left;  // pixels from the pen position to the bitmap's first column
+  short top;   // rows from the baseline up to the bitmap's first row
   short width;
   short height;
   short advance;
-  int offset;     // of the glyph's bits in glyphBits
+  int offset;  // of the glyph's bits in glyphBits
 };
 
 struct Font {

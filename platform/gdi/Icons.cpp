@@ -76,7 +76,8 @@ bool DecodeIconImage(HICON icon, int size, DWORD* out, BYTE* opaque) {
   const int bits = static_cast<int>(gdi::ReadWord(img + 14));
   const DWORD compression = gdi::ReadDword(img + 16);
   DWORD colours = gdi::ReadDword(img + 32);
-  if (headerSize < infoHeader || width <= 0 || height <= 0 || width > 256 || height > 256 || compression != 0) return false;
+  if (headerSize < infoHeader || width <= 0 || height <= 0 || width > 256 || height > 256 || compression != 0)
+    return false;
   if (bits != 1 && bits != 4 && bits != 8) return false;
   if (colours == 0 || colours > (1u << bits)) colours = 1u << bits;
   const BYTE* palette = img + headerSize;

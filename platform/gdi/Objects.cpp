@@ -60,9 +60,7 @@ HGDIOBJ NewObject(ObjectKind kind) {
   return nullptr;
 }
 
-bool InPool(HGDIOBJ object) {
-  return object >= objects && object < objects + objectCapacity;
-}
+bool InPool(HGDIOBJ object) { return object >= objects && object < objects + objectCapacity; }
 
 bool IsStock(HGDIOBJ object) {
   return (object >= stockObjects && object < stockObjects + stockCount) || object == &defaultBitmap;

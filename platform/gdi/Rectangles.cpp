@@ -48,8 +48,7 @@ void Walk(const Target& t, int x, int y, int dx, int dy, int sx, int sy, int ste
 void MixLine(const Target& t, int x0, int y0, int x1, int y1, bool includeLast, Mix mix) {
   // A line wholly to one side of the clip draws nothing.
   if ((x0 < t.clip.left && x1 < t.clip.left) || (x0 >= t.clip.right && x1 >= t.clip.right) ||
-      (y0 < t.clip.top && y1 < t.clip.top) || (y0 >= t.clip.bottom && y1 >= t.clip.bottom) ||
-      ChangesNothing(mix)) {
+      (y0 < t.clip.top && y1 < t.clip.top) || (y0 >= t.clip.bottom && y1 >= t.clip.bottom) || ChangesNothing(mix)) {
     return;
   }
   const int dx = x1 > x0 ? x1 - x0 : x0 - x1;
@@ -68,8 +67,16 @@ void MixLine(const Target& t, int x0, int y0, int x1, int y1, bool includeLast, 
 
 bool SurfaceBox(HDC hdc, Target* t, int* left, int* top, int* right, int* bottom) {
   if (!Resolve(hdc, t)) return false;
-  if (*left > *right) { int s = *left; *left = *right; *right = s; }
-  if (*top > *bottom) { int s = *top; *top = *bottom; *bottom = s; }
+  if (*left > *right) {
+    int s = *left;
+    *left = *right;
+    *right = s;
+  }
+  if (*top > *bottom) {
+    int s = *top;
+    *top = *bottom;
+    *bottom = s;
+  }
   *left += t->origin.x;
   *right += t->origin.x;
   *top += t->origin.y;
@@ -122,8 +129,8 @@ int FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
   gdi::Target t;
   if (!gdi::Resolve(hdc, &t)) return gdi::IsContext(hdc);
   if (brush->empty) return 1;
-  gdi::MixBox(t, rect->left + t.origin.x, rect->top + t.origin.y, rect->right + t.origin.x,
-              rect->bottom + t.origin.y, gdi::CopyMix(device::ShownColour(brush->colour)));
+  gdi::MixBox(t, rect->left + t.origin.x, rect->top + t.origin.y, rect->right + t.origin.x, rect->bottom + t.origin.y,
+              gdi::CopyMix(device::ShownColour(brush->colour)));
   return 1;
 }
 

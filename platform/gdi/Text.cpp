@@ -34,7 +34,8 @@ void Fill(const gdi::Target& t, RECT r, const RECT& clip, COLORREF colour) {
 
 // A glyph's set pixels in the colour, inside clip (surface pixels, within
 // the target).
-void DrawGlyph(const gdi::Target& t, const RECT& clip, const gdi::Font& f, int slot, int penX, int baseline, COLORREF colour) {
+void DrawGlyph(const gdi::Target& t, const RECT& clip, const gdi::Font& f, int slot, int penX, int baseline,
+               COLORREF colour) {
   const gdi::Glyph& g = f.glyphs[slot];
   const int gx = penX + g.left, gy = baseline - g.top;
   const int x0 = gx > clip.left ? gx : clip.left, x1 = gx + g.width < clip.right ? gx + g.width : clip.right;

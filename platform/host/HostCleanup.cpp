@@ -72,7 +72,7 @@ void RemovePrivateFolder() {
 void EndBySignal(int signal) {
   RemovePeerFilesNow();
   RemovePrivateFolder();
-  struct sigaction standard{};
+  struct sigaction standard {};
   standard.sa_handler = SIG_DFL;
   sigaction(signal, &standard, nullptr);
   // Delivered as soon as this handler returns and the signal is unblocked.
@@ -83,9 +83,9 @@ void EndBySignal(int signal) {
 
 void CatchEndingSignals() {
   for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGPIPE}) {
-    struct sigaction previous{};
+    struct sigaction previous {};
     if (sigaction(signal, nullptr, &previous) != 0 || previous.sa_handler != SIG_DFL) continue;
-    struct sigaction handler{};
+    struct sigaction handler {};
     handler.sa_handler = EndBySignal;
     sigfillset(&handler.sa_mask);
     sigaction(signal, &handler, nullptr);

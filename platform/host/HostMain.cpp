@@ -3,25 +3,25 @@
 // then hands over to the headless or the desktop back end.
 #include "platform/host/HostMain.h"
 
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <pwd.h>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 #include "platform/Device.h"
 #include "platform/host/HostCleanup.h"
-#include "platform/host/actions/PlayStatus.h"
-#include "platform/host/actions/PlayerActions.h"
-#include "platform/host/OptionFiles.h"
-#include "platform/host/cli/Output.h"
 #include "platform/host/HostOptions.h"
 #include "platform/host/KeptPalette.h"
+#include "platform/host/OptionFiles.h"
+#include "platform/host/actions/PlayStatus.h"
+#include "platform/host/actions/PlayerActions.h"
+#include "platform/host/cli/Output.h"
 #include "platform/host/gtk/GtkHost.h"
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/host/names/HostNames.h"
@@ -48,7 +48,7 @@ constexpr int CannotStart = 1, BadInput = 2;
 // Makes path and any missing parents, noting each folder made in made
 // (parents first); false with errno set on failure.
 bool MakeFolders(const std::string& path, std::vector<std::string>* made) {
-  struct stat info{};
+  struct stat info {};
   if (stat(path.c_str(), &info) == 0) {
     if (S_ISDIR(info.st_mode)) return true;
     errno = ENOTDIR;
@@ -156,7 +156,7 @@ bool FindHelpFolder() {
   // An installed program finds its pages in the data folder of its prefix
   // (bin/../share/kelvor); one in the build tree, beside itself.
   std::string installed = std::string(slash == exe ? "" : exe) + "/" KELVOR_HELP_FROM_BIN;
-  struct stat info{};
+  struct stat info {};
   if (stat(installed.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && realpath(installed.c_str(), helpFolder))
     return true;
   std::snprintf(helpFolder, sizeof helpFolder, "%s", slash == exe ? "/" : exe);
@@ -233,8 +233,8 @@ int Main(int argc, char** argv) {
   // A desktop start given nothing else to do goes on with the last game, as
   // the page does; --new or a puzzle starts afresh. A folder a running
   // device holds is handed over to, its log left alone.
-  const bool continueByDefault = !options.headless && !options.newSession && !options.continueSession &&
-                                 !options.puzzle && !GivenWork(options);
+  const bool continueByDefault =
+      !options.headless && !options.newSession && !options.continueSession && !options.puzzle && !GivenWork(options);
   bool second = false, connected = false;
   if (continueByDefault) {
     second = ConnectPeers(storageFolder) == PeerRole::Second;
@@ -273,7 +273,8 @@ int Main(int argc, char** argv) {
   }
   // A recording or a session log cut short (a full disk) fails a run that
   // would succeed.
-  if (options.headless) return StatusAfterRecording(session::StatusAfterLog(RunHeadless(options, storageFolder, played)));
+  if (options.headless)
+    return StatusAfterRecording(session::StatusAfterLog(RunHeadless(options, storageFolder, played)));
   return StatusAfterRecording(session::StatusAfterLog(RunGtkDesktop(options, storageFolder, played)));
 }
 

@@ -16,12 +16,12 @@ struct Options {
   bool continueSession = false;      // --continue: replay the last session's log
   const char* palette = nullptr;     // --palette NAME: the screen's colours, kept
 
-  const char* puzzle = nullptr;      // --puzzle N|daily: checked, as the two below
-  long puzzleNumber = 0;             // N, or 0 for daily
-  long puzzleDate = 0;               // daily: today's local date, YYYYMMDD
-  bool statistics = false;           // --statistics: print them and end
-  bool resetStatistics = false;      // --reset-statistics: print, ask, clear
-  bool newSession = false;           // --new: start afresh (a desktop start continues otherwise)
+  const char* puzzle = nullptr;  // --puzzle N|daily: checked, as the two below
+  long puzzleNumber = 0;         // N, or 0 for daily
+  long puzzleDate = 0;           // daily: today's local date, YYYYMMDD
+  bool statistics = false;       // --statistics: print them and end
+  bool resetStatistics = false;  // --reset-statistics: print, ask, clear
+  bool newSession = false;       // --new: start afresh (a desktop start continues otherwise)
   // Not an option: the folder of the executable, where help pages are
   // installed; filled in by HostMain for the back ends.
   const char* helpFolder = nullptr;

@@ -18,8 +18,8 @@ namespace {
 struct FileIdentity {
   const char* option;
   const char* path;
-  bool exists;     // a regular file: dev and inode say which
-  bool comparable; // false for devices, pipes and folders
+  bool exists;      // a regular file: dev and inode say which
+  bool comparable;  // false for devices, pipes and folders
   dev_t device;
   ino_t inode;
   char resolved[PATH_MAX + NAME_MAX + 2];  // for a file not made yet
@@ -29,7 +29,7 @@ void Identify(const char* option, const char* path, FileIdentity* id) {
   *id = FileIdentity{};
   id->option = option;
   id->path = path;
-  struct stat info{};
+  struct stat info {};
   if (stat(path, &info) == 0) {
     id->exists = true;
     id->comparable = S_ISREG(info.st_mode);

@@ -82,14 +82,9 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
         if (GetWindowLongW(hwnd, GWL_STYLE) & WS_VISIBLE) PostMessageW(hwnd, RaiseMessage, 0, 0);
       }
       return 0;
-    case RaiseMessage:
-      RaiseAgain(hwnd);
-      return 0;
-    case WM_PAINT:
-      Paint(hwnd, state);
-      return 0;
-    case WM_ERASEBKGND:
-      return 1;
+    case RaiseMessage: RaiseAgain(hwnd); return 0;
+    case WM_PAINT: Paint(hwnd, state); return 0;
+    case WM_ERASEBKGND: return 1;
     case WM_LBUTTONDOWN:
       if (state && state->tracking) {
         ForwardSecondPress(hwnd, lParam);
@@ -128,9 +123,7 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
       InvalidateRect(hwnd, nullptr, TRUE);
       return r;
     }
-    case WM_ENABLE:
-      InvalidateRect(hwnd, nullptr, TRUE);
-      return 0;
+    case WM_ENABLE: InvalidateRect(hwnd, nullptr, TRUE); return 0;
     case WM_DEVICE_FINDCAPTION: {
       WCHAR caption[64];
       GetWindowTextW(hwnd, caption, 64);
@@ -152,11 +145,10 @@ bool IsShellButton(HWND hwnd) { return hwnd && StateOf(hwnd, false) != nullptr; 
 
 void RaiseButtonsOf(HWND owner) {
   for (ButtonState& b : buttons)
-    if (b.hwnd && IsWindow(b.hwnd) && !IsChildWindow(b.hwnd) && GetWindow(b.hwnd, GW_OWNER) == owner) RaiseAgain(b.hwnd);
+    if (b.hwnd && IsWindow(b.hwnd) && !IsChildWindow(b.hwnd) && GetWindow(b.hwnd, GW_OWNER) == owner)
+      RaiseAgain(b.hwnd);
 }
 
-bool RegisterButtonClass() {
-  return RegisterShellClass(L"BUTTON", ButtonProc, LightFace);
-}
+bool RegisterButtonClass() { return RegisterShellClass(L"BUTTON", ButtonProc, LightFace); }
 
 }  // namespace shell

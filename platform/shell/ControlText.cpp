@@ -19,7 +19,7 @@ int StripPrefixes(LPCWSTR text, bool keepPrefix, WCHAR* out, int capacity) {
 int WrapLines(LPCWSTR text, int width, MeasureText measure, void* context, LineSpan* lines, int maxLines) {
   int count = 0, at = 0;
   while (text[at] && count < maxLines) {
-    int lineEnd = at;   // end of the longest fitting run of words
+    int lineEnd = at;  // end of the longest fitting run of words
     int scan = at;
     for (;;) {
       int wordEnd = scan;

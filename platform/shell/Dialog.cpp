@@ -79,7 +79,8 @@ BaseUnits UnitsOf(HFONT font) {
   if (!probe) return units;
   HGDIOBJ old = SelectObject(probe, font);
   TEXTMETRICW tm{};
-  if (GetTextMetricsW(probe, &tm) && tm.tmAveCharWidth > 0 && tm.tmHeight > 0) units = BaseUnits{tm.tmAveCharWidth, tm.tmHeight};
+  if (GetTextMetricsW(probe, &tm) && tm.tmAveCharWidth > 0 && tm.tmHeight > 0)
+    units = BaseUnits{tm.tmAveCharWidth, tm.tmHeight};
   SelectObject(probe, old);
   DeleteDC(probe);
   return units;
@@ -98,9 +99,9 @@ void MakeItems(HWND dialog, HINSTANCE instance, BaseUnits u) {
     LPCWSTR className = ItemClass(item);
     if (!className) continue;
     HMENU id = reinterpret_cast<HMENU>(static_cast<std::intptr_t>(static_cast<SHORT>(item.id)));
-    HWND control = CreateWindowExW(item.exStyle, className, item.title, item.style | WS_CHILD, Across(item.x, u),
-                                   Down(item.y, u), Across(item.cx, u), Down(item.cy, u), dialog, id, instance,
-                                   nullptr);
+    HWND control =
+        CreateWindowExW(item.exStyle, className, item.title, item.style | WS_CHILD, Across(item.x, u), Down(item.y, u),
+                        Across(item.cx, u), Down(item.cy, u), dialog, id, instance, nullptr);
     if (control && item.classAtom == StaticAtom && (item.style & 0x1F) == SS_ICON && item.titleIsOrdinal)
       SetWindowUserData(control, reinterpret_cast<LONG_PTR>(LoadIconW(instance, MAKEINTRESOURCE(item.titleOrdinal))));
   }
@@ -129,9 +130,7 @@ LRESULT CALLBACK DialogWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
 
 }  // namespace
 
-bool RegisterDialogClass() {
-  return RegisterShellClass(dialogClass, DialogWindowProc, PaperFace);
-}
+bool RegisterDialogClass() { return RegisterShellClass(dialogClass, DialogWindowProc, PaperFace); }
 
 HFONT DialogFontOf(HWND dialog) {
   DialogRecord* d = Find(dialog);
@@ -151,8 +150,8 @@ bool DialogWantsOk(HWND hwnd) {
 
 }  // namespace shell
 
-INT_PTR DialogBoxIndirectParamW(HINSTANCE instance, const DLGTEMPLATE* dialogTemplate, HWND owner,
-                                DLGPROC dialogProc, LPARAM initParam) {
+INT_PTR DialogBoxIndirectParamW(HINSTANCE instance, const DLGTEMPLATE* dialogTemplate, HWND owner, DLGPROC dialogProc,
+                                LPARAM initParam) {
   using namespace shell;
   if (!dialogTemplate || creating) return -1;
   if (!ReadDialogTemplate(dialogTemplate, TemplateSize(instance, dialogTemplate), &spec)) return -1;
@@ -176,9 +175,9 @@ INT_PTR DialogBoxIndirectParamW(HINSTANCE instance, const DLGTEMPLATE* dialogTem
   DWORD style = (spec.style & ~(WS_VISIBLE | WS_CHILD)) | WS_POPUP;
   // Dialogs share the top layer with the push buttons beside their owner, and
   // come above them.
-  HWND dialog = CreateWindowExW(spec.exStyle | WS_EX_TOPMOST, spec.className[0] ? spec.className : dialogClass, spec.title, style,
-                                origin.x + Across(spec.x, u), origin.y + Down(spec.y, u), Across(spec.cx, u),
-                                Down(spec.cy, u), owner, nullptr, instance, nullptr);
+  HWND dialog = CreateWindowExW(spec.exStyle | WS_EX_TOPMOST, spec.className[0] ? spec.className : dialogClass,
+                                spec.title, style, origin.x + Across(spec.x, u), origin.y + Down(spec.y, u),
+                                Across(spec.cx, u), Down(spec.cy, u), owner, nullptr, instance, nullptr);
   creating = nullptr;
   if (!dialog) {
     *record = DialogRecord{};
@@ -234,8 +233,7 @@ LRESULT DefDlgProcW(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   DialogRecord* d = RecordOf(dialog);
   if (d && d->proc && d->proc(dialog, message, wParam, lParam)) return TRUE;
   switch (message) {
-    case WM_INITDIALOG:
-      return TRUE;
+    case WM_INITDIALOG: return TRUE;
     case WM_ERASEBKGND: {
       RECT r;
       GetClientRect(dialog, &r);
@@ -252,8 +250,7 @@ LRESULT DefDlgProcW(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
       // A close request asks the procedure to cancel; only EndDialog ends it.
       SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
       return 0;
-    case WM_COMMAND:
-      return 0;
+    case WM_COMMAND: return 0;
   }
   return DefWindowProcW(dialog, message, wParam, lParam);
 }

@@ -106,7 +106,7 @@ void DrawEmblem(HDC hdc, const RECT& box) {
   Ellipse(hdc, l, t, l + size, t + size);
   // The star's points and notches, clockwise from the top, in thousandths
   // of its outer radius; the notches lie at 0.4 of it.
-  constexpr int unit[10][2] = {{0, -1000}, {235, -324}, {951, -309}, {380, 124}, {588, 809},
+  constexpr int unit[10][2] = {{0, -1000}, {235, -324}, {951, -309}, {380, 124},   {588, 809},
                                {0, 400},   {-588, 809}, {-380, 124}, {-951, -309}, {-235, -324}};
   int radius = size * 2 / 5, cx = l + size / 2, cy = t + size / 2 + size / 20;
   POINT star[10];
@@ -123,7 +123,8 @@ void DrawKeyboardGlyph(HDC hdc, const RECT& box, COLORREF ink) {
   int l = box.left + (box.right - box.left - w) / 2, t = box.top + (box.bottom - box.top - h) / 2;
   FrameBox(hdc, l, t, l + w, t + h, ink);
   for (int row = 0; row < 2; ++row)
-    for (int key = 0; key < 5; ++key) FillBox(hdc, l + 2 + key * 3, t + 2 + row * 3, l + 4 + key * 3, t + 4 + row * 3, ink);
+    for (int key = 0; key < 5; ++key)
+      FillBox(hdc, l + 2 + key * 3, t + 2 + row * 3, l + 4 + key * 3, t + 4 + row * 3, ink);
   FillBox(hdc, l + 5, t + 8, l + w - 5, t + 10, ink);
 }
 

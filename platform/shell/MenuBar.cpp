@@ -136,11 +136,8 @@ LRESULT CALLBACK BarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
   if (!bar) return DefWindowProcW(hwnd, message, wParam, lParam);
   int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
   switch (message) {
-    case WM_PAINT:
-      Paint(*bar);
-      return 0;
-    case WM_ERASEBKGND:
-      return 1;
+    case WM_PAINT: Paint(*bar); return 0;
+    case WM_ERASEBKGND: return 1;
     case WM_LBUTTONDOWN:
       if (OpenPopupTag(hwnd) >= 0) {
         // The pop-up should hold the capture; close it if it lost it.
@@ -190,9 +187,7 @@ LRESULT CALLBACK BarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
 
 }  // namespace
 
-bool RegisterMenuBarClasses() {
-  return RegisterShellClass(barClass, BarProc, LightFace) && RegisterPopupClass();
-}
+bool RegisterMenuBarClasses() { return RegisterShellClass(barClass, BarProc, LightFace) && RegisterPopupClass(); }
 
 void RefreshMenuBars() {
   for (Bar& b : bars)
@@ -220,9 +215,8 @@ BOOL SHCreateMenuBar(SHMENUBARINFO* info) {
   Layout(bar);
   *slot = bar;
   creating = slot;
-  HWND hwnd = CreateWindowExW(WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW, barClass, L"", WS_POPUP | WS_VISIBLE, 0,
-                              MenuBarTop, DeviceScreenWidth, MenuBarHeight, info->hwndParent, nullptr, nullptr,
-                              nullptr);
+  HWND hwnd = CreateWindowExW(WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW, barClass, L"", WS_POPUP | WS_VISIBLE, 0, MenuBarTop,
+                              DeviceScreenWidth, MenuBarHeight, info->hwndParent, nullptr, nullptr, nullptr);
   creating = nullptr;
   if (!hwnd) {
     *slot = Bar{};

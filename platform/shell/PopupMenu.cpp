@@ -20,8 +20,8 @@ struct OpenMenu {
   const Popup* items;
   int tag;
   int width;
-  int pressed;     // item under a pressed stylus, or -1
-  bool tracking;   // a stylus press started inside or outside
+  int pressed;    // item under a pressed stylus, or -1
+  bool tracking;  // a stylus press started inside or outside
   bool closing;
 };
 constexpr OpenMenu closed{nullptr, nullptr, nullptr, nullptr, -1, 0, -1, false, false};
@@ -80,8 +80,7 @@ LRESULT CALLBACK PopupProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
         return 0;
       }
       break;
-    case WM_ERASEBKGND:
-      return 1;
+    case WM_ERASEBKGND: return 1;
     case WM_LBUTTONDOWN:
       if (mine) {
         open.tracking = true;
@@ -121,9 +120,7 @@ LRESULT CALLBACK PopupProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
 
 }  // namespace
 
-bool RegisterPopupClass() {
-  return RegisterShellClass(popupClass, PopupProc, PaperFace);
-}
+bool RegisterPopupClass() { return RegisterShellClass(popupClass, PopupProc, PaperFace); }
 
 void OpenPopup(HWND bar, HWND target, const Popup* items, int x, int bottom, int tag) {
   ClosePopup();
@@ -139,8 +136,8 @@ void OpenPopup(HWND bar, HWND target, const Popup* items, int x, int bottom, int
   if (x < 0) x = 0;
   int height = items->count * ItemHeight + 2;
   open = OpenMenu{nullptr, bar, target, items, tag, width, -1, false, false};
-  HWND hwnd = CreateWindowExW(WS_EX_TOPMOST | WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW, popupClass, L"",
-                              WS_POPUP, x, bottom - height, width, height, bar, nullptr, nullptr, nullptr);
+  HWND hwnd = CreateWindowExW(WS_EX_TOPMOST | WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW, popupClass, L"", WS_POPUP, x,
+                              bottom - height, width, height, bar, nullptr, nullptr, nullptr);
   if (!hwnd) {
     open.items = nullptr;
     return;

@@ -66,8 +66,6 @@ LRESULT CALLBACK StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
 
 }  // namespace
 
-bool RegisterControlClasses() {
-  return RegisterShellClass(L"STATIC", StaticProc, PaperFace) && RegisterButtonClass();
-}
+bool RegisterControlClasses() { return RegisterShellClass(L"STATIC", StaticProc, PaperFace) && RegisterButtonClass(); }
 
 }  // namespace shell

@@ -53,7 +53,7 @@ void Paint(HWND hwnd) {
   clockPainted = true;
   shownHour = now.wHour;
   shownMinute = now.wMinute;
-  WCHAR clock[6] = {static_cast<WCHAR>(L'0' + now.wHour / 10 % 10), static_cast<WCHAR>(L'0' + now.wHour % 10), L':',
+  WCHAR clock[6] = {static_cast<WCHAR>(L'0' + now.wHour / 10 % 10),   static_cast<WCHAR>(L'0' + now.wHour % 10),   L':',
                     static_cast<WCHAR>(L'0' + now.wMinute / 10 % 10), static_cast<WCHAR>(L'0' + now.wMinute % 10), 0};
   int clockWidth = TextWidth(hdc, BarFont(), clock);
   RECT clockBox{right - clockWidth, 0, right, TaskbarHeight - 1};
@@ -77,11 +77,8 @@ void SetOkPressed(bool pressed) {
 LRESULT CALLBACK TaskbarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
   switch (message) {
-    case WM_PAINT:
-      Paint(hwnd);
-      return 0;
-    case WM_ERASEBKGND:
-      return 1;
+    case WM_PAINT: Paint(hwnd); return 0;
+    case WM_ERASEBKGND: return 1;
     case WM_LBUTTONDOWN:
       if (okTracking) {
         ForwardSecondPress(hwnd, lParam);
@@ -126,9 +123,9 @@ HWND Taskbar() { return taskbar; }
 
 bool MakeTaskbar() {
   if (!RegisterShellClass(taskbarClass, TaskbarProc, DarkFace)) return false;
-  taskbar = CreateWindowExW(WS_EX_TOPMOST | WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW, taskbarClass, L"",
-                            WS_POPUP | WS_VISIBLE, 0, 0, DeviceScreenWidth, TaskbarHeight, nullptr, nullptr,
-                            nullptr, nullptr);
+  taskbar =
+      CreateWindowExW(WS_EX_TOPMOST | WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW, taskbarClass, L"", WS_POPUP | WS_VISIBLE, 0,
+                      0, DeviceScreenWidth, TaskbarHeight, nullptr, nullptr, nullptr, nullptr);
   return taskbar != nullptr;
 }
 

@@ -7,5 +7,7 @@
 
 namespace sys {
 inline WORD ReadWord(const BYTE* p) { return static_cast<WORD>(p[0] | (p[1] << 8)); }
-inline DWORD ReadDword(const BYTE* p) { return static_cast<DWORD>(ReadWord(p)) | (static_cast<DWORD>(ReadWord(p + 2)) << 16); }
+inline DWORD ReadDword(const BYTE* p) {
+  return static_cast<DWORD>(ReadWord(p)) | (static_cast<DWORD>(ReadWord(p + 2)) << 16);
+}
 }  // namespace sys

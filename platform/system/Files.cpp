@@ -1,10 +1,10 @@
 // Files.cpp: the device's files. Relative names land in the storage folder
 // (never in the folder the host process was started from); handles index a
 // fixed table of host descriptors.
-#include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
+#include <cstdio>
+#include <cstring>
 
 #include "platform/System.h"
 #include "platform/system/Storage.h"
@@ -36,12 +36,9 @@ HANDLE CreateFileW(LPCWSTR name, DWORD access, DWORD, void*, DWORD disposition, 
   char utf8[512];
   if (!name || !sys::WideToUtf8(name, utf8, sizeof utf8) || utf8[0] == '\0') return INVALID_HANDLE_VALUE;
   char path[1600];
-  if (utf8[0] == '/')
-    std::snprintf(path, sizeof path, "%s", utf8);
-  else if (sys::StorageFolder()[0] != '\0')
-    std::snprintf(path, sizeof path, "%s/%s", sys::StorageFolder(), utf8);
-  else
-    return INVALID_HANDLE_VALUE;  // no storage folder yet: nowhere to put it
+  if (utf8[0] == '/') std::snprintf(path, sizeof path, "%s", utf8);
+  else if (sys::StorageFolder()[0] != '\0') std::snprintf(path, sizeof path, "%s/%s", sys::StorageFolder(), utf8);
+  else return INVALID_HANDLE_VALUE;  // no storage folder yet: nowhere to put it
 
   int flags = O_CLOEXEC;
   bool reads = (access & GENERIC_READ) != 0, writes = (access & GENERIC_WRITE) != 0;

@@ -57,8 +57,7 @@ int TranslateAcceleratorW(HWND hwnd, HACCEL handle, MSG* msg) {
     bool matches;
     if (e.fVirt & FVIRTKEY)
       matches = keyMessage && e.key == msg->wParam && (e.fVirt & (FCONTROL | FSHIFT | FALT)) == modifiers;
-    else
-      matches = msg->message == WM_CHAR && e.key == msg->wParam;
+    else matches = msg->message == WM_CHAR && e.key == msg->wParam;
     if (!matches) continue;
     SendMessageW(hwnd, WM_COMMAND, MAKEWPARAM(e.cmd, 1), 0);
     return 1;

@@ -10,8 +10,7 @@ void SetFocusSlot(int slot) {
   if (old == slot) return;
   state.focus = slot;
   if (old != NoWindow) Send(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(HandleOf(slot)), 0);
-  if (slot != NoWindow && state.focus == slot)
-    Send(slot, WM_SETFOCUS, reinterpret_cast<WPARAM>(HandleOf(old)), 0);
+  if (slot != NoWindow && state.focus == slot) Send(slot, WM_SETFOCUS, reinterpret_cast<WPARAM>(HandleOf(old)), 0);
 }
 
 // The window that takes activation when the active one goes: its owner if
@@ -53,8 +52,7 @@ void Activate(int slot, bool byClick) {
   if (slot != NoWindow) Raise(slot);
   if (old == slot) return;
   state.active = slot;
-  if (old != NoWindow)
-    Send(old, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, 0), reinterpret_cast<LPARAM>(HandleOf(slot)));
+  if (old != NoWindow) Send(old, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, 0), reinterpret_cast<LPARAM>(HandleOf(slot)));
   if (slot != NoWindow && state.active == slot) {
     Send(slot, WM_ACTIVATE, MAKEWPARAM(byClick ? WA_CLICKACTIVE : WA_ACTIVE, 0),
          reinterpret_cast<LPARAM>(HandleOf(old)));

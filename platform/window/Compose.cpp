@@ -29,9 +29,9 @@ struct Placement {
 };
 
 bool SamePlace(const Placement& a, const Placement& b) {
-  return a.slot == b.slot && a.generation == b.generation && a.topLevel == b.topLevel && a.shown.left == b.shown.left && a.shown.top == b.shown.top &&
-         a.shown.right == b.shown.right && a.shown.bottom == b.shown.bottom && a.origin.x == b.origin.x &&
-         a.origin.y == b.origin.y && a.pixels == b.pixels && a.pitch == b.pitch;
+  return a.slot == b.slot && a.generation == b.generation && a.topLevel == b.topLevel && a.shown.left == b.shown.left &&
+         a.shown.top == b.shown.top && a.shown.right == b.shown.right && a.shown.bottom == b.shown.bottom &&
+         a.origin.x == b.origin.x && a.origin.y == b.origin.y && a.pixels == b.pixels && a.pitch == b.pitch;
 }
 
 Placement layout[MaxWindows], lastLayout[MaxWindows];

@@ -27,7 +27,8 @@ int ChildAt(int slot, int x, int y, bool passDisabled, int depth) {
   if (depth > MaxWindows) return slot;
   for (int i = orderCount - 1; i >= 0; --i) {
     int c = order[i];
-    if (windows[c].parent != slot || !windows[c].visible || (passDisabled && (windows[c].style & WS_DISABLED))) continue;
+    if (windows[c].parent != slot || !windows[c].visible || (passDisabled && (windows[c].style & WS_DISABLED)))
+      continue;
     if (RectContains(VisibleScreenRect(c), x, y)) return ChildAt(c, x, y, passDisabled, depth + 1);
   }
   return slot;
@@ -61,8 +62,7 @@ void Stylus(const device::InputEvent& first) {
   int target = PointerTarget(e.x, e.y);
   if (e.kind == device::InputKind::StylusMove) {
     // Later moves to the same window replace this one.
-    while (ringCount > 0 && Peek().kind == device::InputKind::StylusMove &&
-           PointerTarget(Peek().x, Peek().y) == target)
+    while (ringCount > 0 && Peek().kind == device::InputKind::StylusMove && PointerTarget(Peek().x, Peek().y) == target)
       e = Pop();
   }
   stylusAt = {e.x, e.y};
@@ -156,7 +156,7 @@ namespace device {
 namespace {
 void (*inputObserver)(const InputEvent& event);
 void (*logObserver)(const InputEvent& event);
-}
+}  // namespace
 
 void ObserveInput(void (*observer)(const InputEvent& event)) { inputObserver = observer; }
 void ObserveInputForLog(void (*observer)(const InputEvent& event)) { logObserver = observer; }

@@ -10,6 +10,5 @@ bool device::AtRest() {
   int front = state.active;
   if (front == NoWindow) return false;
   const Window& w = windows[front];
-  return w.used && !w.destroying && w.visible && IsTopLevel(front) && w.owner == NoWindow &&
-         EffectivelyEnabled(front);
+  return w.used && !w.destroying && w.visible && IsTopLevel(front) && w.owner == NoWindow && EffectivelyEnabled(front);
 }

@@ -10,8 +10,7 @@ void SetShellHooks(const ShellHooks& hooks) { state.shell = hooks; }
 
 void NotifyForeground() {
   if (state.host.foregroundChanged) state.host.foregroundChanged(state.host.context);
-  if (state.shell.foregroundChanged)
-    state.shell.foregroundChanged(HandleOf(state.active));
+  if (state.shell.foregroundChanged) state.shell.foregroundChanged(HandleOf(state.active));
 }
 
 }  // namespace wm

@@ -44,8 +44,7 @@ int SlotOf(HWND hwnd) {
 
 HWND ProxyHandle(DWORD peerWindow) {
   for (int i = 0; i < MaxProxies; ++i)
-    if (proxies[i] == peerWindow)
-      return reinterpret_cast<HWND>((static_cast<std::uintptr_t>(i + 1) << 4) | ProxyBit);
+    if (proxies[i] == peerWindow) return reinterpret_cast<HWND>((static_cast<std::uintptr_t>(i + 1) << 4) | ProxyBit);
   int i = nextProxy;
   nextProxy = (nextProxy + 1) % MaxProxies;
   proxies[i] = peerWindow;
@@ -160,8 +159,8 @@ bool RectEmpty(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
 RECT RectUnion(const RECT& a, const RECT& b) {
   if (RectEmpty(a)) return b;
   if (RectEmpty(b)) return a;
-  return {a.left < b.left ? a.left : b.left, a.top < b.top ? a.top : b.top,
-          a.right > b.right ? a.right : b.right, a.bottom > b.bottom ? a.bottom : b.bottom};
+  return {a.left < b.left ? a.left : b.left, a.top < b.top ? a.top : b.top, a.right > b.right ? a.right : b.right,
+          a.bottom > b.bottom ? a.bottom : b.bottom};
 }
 
 bool RectContains(const RECT& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }

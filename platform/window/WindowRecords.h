@@ -42,7 +42,7 @@ struct Window {
   LONG id;
   LONG_PTR userData;
   LONG_PTR dialogSlots[3];
-  RECT rect;  // children: parent-client coordinates; top-level: screen
+  RECT rect;         // children: parent-client coordinates; top-level: screen
   RECT invalidRect;  // client coordinates, valid while invalid
   WCHAR text[TitleLength];
   gdi::Surface surface;

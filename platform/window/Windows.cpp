@@ -50,13 +50,13 @@ int Sibling(int slot, UINT relation) {
     if (order[i] == slot) position = i;
   }
   switch (relation) {
-    case GW_HWNDFIRST: return last;   // topmost
-    case GW_HWNDLAST: return first;   // bottommost
-    case GW_HWNDNEXT:                 // the one below
+    case GW_HWNDFIRST: return last;  // topmost
+    case GW_HWNDLAST: return first;  // bottommost
+    case GW_HWNDNEXT:                // the one below
       for (int i = position - 1; i >= 0; --i)
         if (windows[order[i]].parent == parent) return order[i];
       return NoWindow;
-    case GW_HWNDPREV:                 // the one above
+    case GW_HWNDPREV:  // the one above
       for (int i = position + 1; i < orderCount; ++i)
         if (windows[order[i]].parent == parent) return order[i];
       return NoWindow;
@@ -104,8 +104,8 @@ DWORD FindWindowForPeer(LPCWSTR className, LPCWSTR title) {
 
 using namespace wm;
 
-HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR title, DWORD style, int x, int y, int width,
-                     int height, HWND hWndParent, HMENU menuOrId, HINSTANCE instance, LPVOID param) {
+HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR title, DWORD style, int x, int y, int width, int height,
+                     HWND hWndParent, HMENU menuOrId, HINSTANCE instance, LPVOID param) {
   int cls = FindClass(className);
   if (cls == NoWindow) return nullptr;
   bool child = (style & WS_CHILD) != 0;
@@ -144,8 +144,8 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR title, DWORD styl
   Raise(slot);
 
   HWND hwnd = HandleOf(slot);
-  CREATESTRUCTW create = {param, instance, menuOrId, hWndParent, height, width, y, x,
-                          static_cast<LONG>(style), title, className, exStyle};
+  CREATESTRUCTW create = {param, instance,  menuOrId, hWndParent, height, width, y, x, static_cast<LONG>(style),
+                          title, className, exStyle};
   if (Send(slot, WM_CREATE, 0, reinterpret_cast<LPARAM>(&create)) == -1) {
     DestroyWindow(hwnd);
     return nullptr;

@@ -15,14 +15,14 @@
 #include <random>
 #include <vector>
 
+#include "moves/ProgramDrum.h"
 #include "platform/System.h"
+#include "puzzle/Moves.h"
+#include "puzzle/PuzzleGame.h"
 #include "solver/Clock.h"
 #include "solver/HugePages.h"
 #include "solver/Solver.h"
 #include "solver/cli/Layout.h"
-#include "moves/ProgramDrum.h"
-#include "puzzle/Moves.h"
-#include "puzzle/PuzzleGame.h"
 
 namespace {
 

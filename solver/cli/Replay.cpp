@@ -9,12 +9,12 @@
 // written at the end, whole, and its status ends the run.
 #include "solver/cli/Replay.h"
 
+#include <unistd.h>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <unistd.h>
 
 #include "moves/DragChoice.h"
 #include "moves/ProgramDrum.h"
@@ -261,8 +261,10 @@ bool Replay::WriteScript() {
   // would leave a file that no longer plays: nothing is written then.
   unsigned long size = 0;
   if (!host::ScriptFileHasRoom(out, static_cast<unsigned long>(used), &size))
-    return Fail(OutputFailed, "the answer would make the script %lu bytes long, more than the %lu a script may be: "
-                              "nothing written", size, host::MaxScriptBytes);
+    return Fail(OutputFailed,
+                "the answer would make the script %lu bytes long, more than the %lu a script may be: "
+                "nothing written",
+                size, host::MaxScriptBytes);
   return Finish(WriteAnswer(out, text, used) ? 0 : OutputFailed);
 }
 

@@ -19,7 +19,9 @@ class atomic_ref {
   bool compare_exchange_strong(T& expected, T desired, memory_order = memory_order_seq_cst) const {
     return __atomic_compare_exchange_n(p_, &expected, desired, false, __ATOMIC_SEQ_CST, __ATOMIC_SEQ_CST);
   }
-  T fetch_add(T value, memory_order = memory_order_seq_cst) const { return __atomic_fetch_add(p_, value, __ATOMIC_SEQ_CST); }
+  T fetch_add(T value, memory_order = memory_order_seq_cst) const {
+    return __atomic_fetch_add(p_, value, __ATOMIC_SEQ_CST);
+  }
 
  private:
   T* p_;

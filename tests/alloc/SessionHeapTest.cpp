@@ -138,7 +138,8 @@ TEST(SessionHeap, LongSessionAllocatesNothingAfterStartUp) {
   EXPECT_NE(log.find("\nrest\n"), std::string::npos) << "the session log holds no rest mark";
   EXPECT_EQ(log.substr(log.size() - 6), "end 0\n") << "the session log does not end with the program";
   EXPECT_EQ(allocationsAtSessionEnd - allocationsAtStartUpEnd, 0)
-      << "heap allocations after start-up (the first one's call stack is on stderr; addr2line -e test_alloc OFFSET names its lines)";
+      << "heap allocations after start-up (the first one's call stack is on stderr; addr2line -e test_alloc OFFSET "
+         "names its lines)";
 }
 
 }  // namespace

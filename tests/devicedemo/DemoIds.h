@@ -9,8 +9,8 @@ enum : int {
   IDS_ABOUT = 11,
   IDS_CLEAR = 12,
   IDS_EXIT = 13,
-  IDM_BAR = 50,   // the menu of the bar's pop-ups
-  IDR_BAR = 60,   // the menu-bar record
+  IDM_BAR = 50,  // the menu of the bar's pop-ups
+  IDR_BAR = 60,  // the menu-bar record
   IDD_ABOUT = 70,
   IDI_MISSING = 99,
   IDM_PAINT = 200,

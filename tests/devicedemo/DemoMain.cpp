@@ -76,9 +76,7 @@ LRESULT CALLBACK MainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
       menuBar = SHCreateMenuBar(&info) ? info.hwndMB : nullptr;
       return 0;
     }
-    case WM_PAINT:
-      Paint(hwnd);
-      return 0;
+    case WM_PAINT: Paint(hwnd); return 0;
     case WM_LBUTTONDOWN:
       if (markCount < MaxMarks) {
         marks[markCount] = Mark{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), ink};
@@ -120,11 +118,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int showCommand) {
   wc.hbrBackground = CreateSolidBrush(Paper);
   wc.lpszClassName = L"DeviceDemo";
   RegisterClassW(&wc);
-  mainWindow = CreateWindowExW(0, L"DeviceDemo", title, WS_VISIBLE, 0, 26, 240, 268, nullptr, nullptr, instance,
-                               nullptr);
+  mainWindow =
+      CreateWindowExW(0, L"DeviceDemo", title, WS_VISIBLE, 0, 26, 240, 268, nullptr, nullptr, instance, nullptr);
   if (!mainWindow) return 1;
-  undoButton = CreateWindowExW(0, L"BUTTON", L"Undo", BS_PUSHLIKE, 180, 268, 56, 22, mainWindow, nullptr, instance,
-                               nullptr);
+  undoButton =
+      CreateWindowExW(0, L"BUTTON", L"Undo", BS_PUSHLIKE, 180, 268, 56, 22, mainWindow, nullptr, instance, nullptr);
   ShowWindow(mainWindow, showCommand);
   UpdateWindow(mainWindow);
   MSG msg;

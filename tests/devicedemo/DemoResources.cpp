@@ -25,8 +25,8 @@ alignas(4) constexpr auto exitString = StringBlob<exitText>();
 alignas(4) constexpr auto barMenu = MakeBlob<[](BlobWriter& w) {
   MenuHeader(w);
   MenuPopup(w, u"Paint");
-    MenuItem(w, IDM_RED, u"Red");
-    MenuItem(w, IDM_BLUE, u"Blue", MF_END);
+  MenuItem(w, IDM_RED, u"Red");
+  MenuItem(w, IDM_BLUE, u"Blue", MF_END);
   MenuItem(w, IDM_ABOUT, u"About");
   MenuItem(w, IDM_CLEAR, u"Clear");
   MenuItem(w, IDM_EXIT, u"Exit", MF_END);
@@ -62,4 +62,5 @@ constexpr ResourceEntry entries[] = {
 }  // namespace
 }  // namespace demo
 
-const ResourceModule moduleResources = {demo::entries, static_cast<int>(sizeof demo::entries / sizeof demo::entries[0])};
+const ResourceModule moduleResources = {demo::entries,
+                                        static_cast<int>(sizeof demo::entries / sizeof demo::entries[0])};

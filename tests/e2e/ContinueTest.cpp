@@ -39,8 +39,8 @@ class Continue : public HostTest {
 
   // The headless screen after script, played afresh with the session's clock.
   Image Expected(const std::string& script, const std::string& shot) {
-    RunResult run =
-        RunKelvor(Spec({"--headless", "--script", Script(script, shot + ".script"), "--screenshot", Path(shot)}, {sessionClock}));
+    RunResult run = RunKelvor(
+        Spec({"--headless", "--script", Script(script, shot + ".script"), "--screenshot", Path(shot)}, {sessionClock}));
     EXPECT_EQ(run.exitStatus, 0) << run.err;
     KeepOnFailure(Path(shot));
     return Picture(shot);
@@ -65,7 +65,8 @@ TEST_F(Continue, TheFirstPictureIsTheScreenWhereNothingWasHeld) {
       {"full screen", shuffle + "tap \"Full\"\n" + moves, shuffle + "tap \"Full\"\n" + moves},
       {"upside down", shuffle + "drag 20 280 20 130 30\n" + moves, shuffle + "drag 20 280 20 130 30\n" + moves},
       {"undo and redo", shuffle + moves + "undo\nredo\nundo\n", shuffle + moves + "undo\nredo\nundo\n"},
-      {"About opened and closed", shuffle + "key ctrl+a\ntap \"ok\"\n" + moves, shuffle + "key ctrl+a\ntap \"ok\"\n" + moves},
+      {"About opened and closed", shuffle + "key ctrl+a\ntap \"ok\"\n" + moves,
+       shuffle + "key ctrl+a\ntap \"ok\"\n" + moves},
       {"About left open", shuffle + moves + "key ctrl+a\n", shuffle + moves},
       {"a pop-up left open", shuffle + moves + "tap \"New\"\n", shuffle + moves},
       {"a press left down", shuffle + moves + "down 120 123\nmove 130 123\nmove 150 123\n", shuffle + moves},
@@ -137,9 +138,11 @@ TEST_F(Continue, ALogThatCannotBeContinuedIsSetAsideAndANewGameStarts) {
       {"another version", "kelvor-session 1 kelvor 0.9\nclock 09:41:07.250\n", "written by another version"},
       {"another format", "kelvor-session 2 kelvor 1.3\n", "written by another version"},
       {"no clock", good.substr(0, good.find('\n') + 1) + "down 1 2\n", "line 2: no clock line"},
-      {"a bad event", good + "down 120 123\nrest\nmove 1\nrest\n", "line 5: \"move 1\" is not an input event, action or mark"},
+      {"a bad event", good + "down 120 123\nrest\nmove 1\nrest\n",
+       "line 5: \"move 1\" is not an input event, action or mark"},
       {"a key out of range", good + "key 300 0\nrest\n", "line 3:"},
-      {"an unknown word", good + "down 1 2\nrest\njump\nrest\n", "line 5: \"jump\" is not an input event, action or mark"},
+      {"an unknown word", good + "down 1 2\nrest\njump\nrest\n",
+       "line 5: \"jump\" is not an input event, action or mark"},
       {"input after the end", good + "down 1 2\nrest\nend 0\nup 1 2\n", "line 6: input after the session's end"},
   };
   ASSERT_EQ(RunKelvor(Spec({"--headless", "--screenshot", Path("fresh.png")})).exitStatus, 0);

@@ -22,14 +22,13 @@ const char* const sessionScript =
 using e2e::InputLines;
 using e2e::ScaledMismatches;
 
-
 class DesktopContinue : public e2e::XvfbTest {
  protected:
   // The session's input as the headless host records it: the device pixels
   // the caption taps land on.
   std::vector<std::string> HeadlessInput() {
-    e2e::RunResult run = RunKelvor(e2e::Spec({"--headless", "--script", Script(sessionScript, "session.script"),
-                                              "--record", Path("headless.rec")}));
+    e2e::RunResult run = RunKelvor(e2e::Spec(
+        {"--headless", "--script", Script(sessionScript, "session.script"), "--record", Path("headless.rec")}));
     EXPECT_EQ(run.exitStatus, 0) << run.err;
     std::string text;
     EXPECT_TRUE(e2e::ReadFile(Path("headless.rec"), &text));
@@ -117,9 +116,9 @@ class DesktopContinue : public e2e::XvfbTest {
     const Image expected = e2e::WithTaskbarOf(Picture("replayed.png"), Picture("now.png"));
 
     // Another clock for the continue: the shuffle must come from the log's.
-    e2e::Background continued =
-        e2e::Spawn(e2e::KelvorPath(), {"--continue", "--scale", "2", "--device-root", device},
-                   {"DISPLAY=" + display, std::string(hostnames::clockVariable) + "=08:00:00.000"}, Path("continued.log"));
+    e2e::Background continued = e2e::Spawn(
+        e2e::KelvorPath(), {"--continue", "--scale", "2", "--device-root", device},
+        {"DISPLAY=" + display, std::string(hostnames::clockVariable) + "=08:00:00.000"}, Path("continued.log"));
     std::string again = WindowOf(continued.pid);
     ASSERT_FALSE(again.empty()) << e2e::LogOf(continued);
     Geometry shown = ScreenIn(GeometryOf(again));
@@ -136,9 +135,11 @@ TEST_F(DesktopContinue, AfterAKillTheGameGoesOnWhereNothingWasOpen) {
 }
 
 TEST_F(DesktopContinue, AfterTheWindowsCloseTheGameGoesOnWhereNothingWasOpen) {
-  PlayEndAndContinue([this](e2e::Background&, const std::string& window) {
-    ASSERT_TRUE(e2e::RequestClose(display, window)) << "no close request could be sent";
-  }, true);
+  PlayEndAndContinue(
+      [this](e2e::Background&, const std::string& window) {
+        ASSERT_TRUE(e2e::RequestClose(display, window)) << "no close request could be sent";
+      },
+      true);
 }
 
 }  // namespace

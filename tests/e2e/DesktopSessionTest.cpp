@@ -36,8 +36,6 @@ using e2e::InputLines;
 using e2e::Lines;
 using e2e::ScaledMismatches;
 
-
-
 class DesktopSession : public e2e::XvfbTest {
  protected:
   void TearDown() override {
@@ -104,8 +102,8 @@ class DesktopSession : public e2e::XvfbTest {
       long long usedBefore = e2e::CpuNanoseconds(kelvor.pid);
       bool asleepBefore = Asleep(kelvor.pid);
       Image shot = Screenshot(name);
-      bool atRest = asleepBefore && Asleep(kelvor.pid) && usedBefore >= 0 &&
-                    e2e::CpuNanoseconds(kelvor.pid) == usedBefore;
+      bool atRest =
+          asleepBefore && Asleep(kelvor.pid) && usedBefore >= 0 && e2e::CpuNanoseconds(kelvor.pid) == usedBefore;
       same = (atRest && shot == last && lines == *lineCount) ? same + 1 : atRest ? 1 : 0;
       last = shot;
       *lineCount = lines;
@@ -137,8 +135,9 @@ TEST_F(DesktopSession, PlaysAgainHeadlessToTheSamePictures) {
   // A fixed clock, so that the taskbar's clock cannot turn to the next
   // minute during the session; the replay takes it from the recording.
   const std::string clockSetting = std::string(hostnames::clockVariable) + "=21:07:33.517";
-  kelvor = e2e::Spawn(e2e::KelvorPath(), {"--scale", "2", "--device-root", Path("device"), "--record", Path("desktop.rec")},
-                      {"DISPLAY=" + display, clockSetting}, Path("kelvor.log"));
+  kelvor =
+      e2e::Spawn(e2e::KelvorPath(), {"--scale", "2", "--device-root", Path("device"), "--record", Path("desktop.rec")},
+                 {"DISPLAY=" + display, clockSetting}, Path("kelvor.log"));
   std::string window = WindowOf(kelvor.pid);
   ASSERT_FALSE(window.empty()) << "no window appeared; the program said:\n" << e2e::LogOf(kelvor);
   at = ScreenIn(GeometryOf(window));
@@ -180,7 +179,8 @@ TEST_F(DesktopSession, PlaysAgainHeadlessToTheSamePictures) {
   std::vector<std::string> lines = Lines(recorded);
   std::string replay;
   for (size_t i = 0, k = 0; i <= lines.size(); i++) {
-    for (; k < shownAfter.size() && shownAfter[k] == i; k++) replay += Shot("replay-" + std::to_string(k + 1) + ".png") + "\n";
+    for (; k < shownAfter.size() && shownAfter[k] == i; k++)
+      replay += Shot("replay-" + std::to_string(k + 1) + ".png") + "\n";
     if (i < lines.size()) replay += lines[i] + "\n";
   }
   e2e::RunResult played = RunKelvor(e2e::Spec({"--headless", "--script", Script(replay, "replay.script")},

@@ -37,8 +37,13 @@ class DeviceDemo : public e2e::HostTest {
 };
 
 TEST_F(DeviceDemo, BarsFrameTheWindowAndAPopupItemPicksTheInk) {
-  Play("tap 40 100\n" "tap \"Paint\"\n" + Shot("popup.png") + "tap \"Blue\"\n" "tap 120 200\n" + Shot("marks.png") +
-       "tap \"Exit\"\n");
+  Play(
+      "tap 40 100\n"
+      "tap \"Paint\"\n" +
+      Shot("popup.png") +
+      "tap \"Blue\"\n"
+      "tap 120 200\n" +
+      Shot("marks.png") + "tap \"Exit\"\n");
   e2e::Image popup = Picture("popup.png"), marks = Picture("marks.png");
   EXPECT_EQ(marks.At(120, 10), TaskbarFace);
   EXPECT_EQ(marks.At(120, 25), Line) << "the taskbar's lower edge";
@@ -51,22 +56,30 @@ TEST_F(DeviceDemo, BarsFrameTheWindowAndAPopupItemPicksTheInk) {
 }
 
 TEST_F(DeviceDemo, AboutIsModalAndTheTaskbarOkEndsIt) {
-  Play("tap \"About\"\n" + Shot("about.png") + "tap 200 250\n" "tap \"Clear\"\n" "tap \"ok\"\n" + Shot("closed.png") +
-       "tap 200 250\n" + Shot("after.png") + "tap \"Exit\"\n");
+  Play("tap \"About\"\n" + Shot("about.png") +
+       "tap 200 250\n"
+       "tap \"Clear\"\n"
+       "tap \"ok\"\n" +
+       Shot("closed.png") + "tap 200 250\n" + Shot("after.png") + "tap \"Exit\"\n");
   e2e::Image about = Picture("about.png"), closed = Picture("closed.png"), after = Picture("after.png");
   EXPECT_GT(Count(about, 20, 40, 150, 110, White), 3000) << "the dialog";
   EXPECT_GT(Count(about, 0, 0, 240, 26, LightText), 50) << "title and ok on the taskbar";
   EXPECT_EQ(about.At(220, 3), LightText) << "the ok button's frame";
   EXPECT_EQ(closed.At(220, 3), TaskbarFace) << "no ok without the dialog";
-  EXPECT_EQ(Count(closed, 0, 26, 240, 290, Paper), 240 * 264) << "the dialog is gone and the tap beside it made no mark";
+  EXPECT_EQ(Count(closed, 0, 26, 240, 290, Paper), 240 * 264)
+      << "the dialog is gone and the tap beside it made no mark";
   EXPECT_EQ(after.At(200, 250), Red) << "the window takes taps again";
 }
 
 // The last step asks for the hidden button: the host finds no such control
 // and ends the run with status 3.
 TEST_F(DeviceDemo, UndoButtonBesideTheWindowTakesBackTheLastMark) {
-  Play(Shot("start.png") + "tap 60 60\n" "tap 100 100\n" + Shot("two.png") + "tap \"Undo\"\n" + Shot("one.png") +
-       "tap \"Clear\"\n" + Shot("none.png") + "tap \"Undo\"\n", 3);
+  Play(Shot("start.png") +
+           "tap 60 60\n"
+           "tap 100 100\n" +
+           Shot("two.png") + "tap \"Undo\"\n" + Shot("one.png") + "tap \"Clear\"\n" + Shot("none.png") +
+           "tap \"Undo\"\n",
+       3);
   e2e::Image start = Picture("start.png"), two = Picture("two.png"), one = Picture("one.png"),
              none = Picture("none.png");
   const int buttonFace = Count(two, 181, 269, 235, 289, e2e::Rgb{232, 232, 232});

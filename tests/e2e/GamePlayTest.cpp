@@ -87,8 +87,8 @@ TEST_F(GamePlay, ViewDragsTurnByTheirTravelOffTheWindowAndUpsideDown) {
 // In full screen the button sits in the main window's top-left corner.
 TEST_F(GamePlay, ShuffleButtonScramblesTheSolvedDrumAndHides) {
   const Area buttonInside{1, 1, 119, 19};  // clear of the frame's outline
-  ExpectRan(Play(Shot("start.png") + "tap \"Full\"\n" + Shot("full.png") + TurnLeft() + TurnRight() + Shot("solved.png") +
-                 "tap \"Shuffle\"\n" + Shot("shuffled.png") + "tap \"+\"\n" + Shot("normal.png")));
+  ExpectRan(Play(Shot("start.png") + "tap \"Full\"\n" + Shot("full.png") + TurnLeft() + TurnRight() +
+                 Shot("solved.png") + "tap \"Shuffle\"\n" + Shot("shuffled.png") + "tap \"+\"\n" + Shot("normal.png")));
   e2e::Image full = Picture("full.png"), solvedShot = Picture("solved.png"), shuffled = Picture("shuffled.png");
   EXPECT_TRUE(All(full, buttonInside, Blue)) << "hidden at start";
   EXPECT_FALSE(All(solvedShot, buttonInside, Blue)) << "the button shows once solved by hand";

@@ -68,8 +68,8 @@ TEST_F(GameShell, AboutOpensInFullScreenToo) {
 // the Shuffle button shown over the taskbar stays inert and Ctrl+Q does not
 // end the run; once ok ends the dialog the solved drum shows unchanged.
 TEST_F(GameShell, AboutHoldsTheGameStillWhileOpen) {
-  ExpectRan(Play(TurnLeft() + TurnRight() + Shot("solved.png") + "key ctrl+a\n" + "tap \"Shuffle\"\n" +
-                 "key ctrl+q\n" + Shot("about.png") + "tap \"ok\"\n" + Shot("closed.png")));
+  ExpectRan(Play(TurnLeft() + TurnRight() + Shot("solved.png") + "key ctrl+a\n" + "tap \"Shuffle\"\n" + "key ctrl+q\n" +
+                 Shot("about.png") + "tap \"ok\"\n" + Shot("closed.png")));
   e2e::Image solved = Picture("solved.png"), about = Picture("about.png"), closed = Picture("closed.png");
   const Area client{0, 26, 240, 294};
   EXPECT_FALSE(All(solved, ShuffleButtonArea, Blue)) << "the Shuffle button is up before About";

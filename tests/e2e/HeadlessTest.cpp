@@ -22,12 +22,17 @@ TEST_F(Headless, RefusesBadInputBeforeStarting) {
       {{"--scale", "0"}, {}, "kelvor: --scale \"0\" is not a whole number from 1 to 16\n"},
       {{"--screenshot", "a.png"}, {}, "kelvor: --screenshot needs --headless\n"},
       {{"--headless", "--script"}, {}, "kelvor: --script needs a value\n"},
-      {{"--headless"}, {clock + "=24:00:00.000"},
+      {{"--headless"},
+       {clock + "=24:00:00.000"},
        "kelvor: environment variable " + clock + ": '24:00:00.000' is not a time HH:MM:SS.mmm\n"},
-      {{"--headless", "--script", "missing.script"}, {}, "kelvor: missing.script: cannot read: No such file or directory\n"},
-      {{"--headless", "--device-root", "plain-file"}, {},
+      {{"--headless", "--script", "missing.script"},
+       {},
+       "kelvor: missing.script: cannot read: No such file or directory\n"},
+      {{"--headless", "--device-root", "plain-file"},
+       {},
        "kelvor: --device-root plain-file cannot be used as a folder: Not a directory\n"},
-      {{"--headless", "--device-root", "plain-file/sub"}, {},
+      {{"--headless", "--device-root", "plain-file/sub"},
+       {},
        "kelvor: --device-root plain-file/sub cannot be used as a folder: Not a directory\n"},
   };
   for (const auto& c : cases) {
@@ -104,7 +109,7 @@ TEST_F(Headless, UsesAFreshPrivateFolderOrTheGivenOne) {
 
   r = RunKelvor(Spec({"--headless", "--device-root", "new/nested/root"}));
   ASSERT_EQ(r.exitStatus, 0) << r.err;
-  struct stat info{};
+  struct stat info {};
   ASSERT_EQ(stat(Path("new/nested/root").c_str(), &info), 0);
   EXPECT_TRUE(S_ISDIR(info.st_mode));
   EXPECT_TRUE(Exists(Path("new/nested/root/rmlog.txt")));

@@ -24,9 +24,9 @@ namespace {
 
 // The icon files of an installation, below its data folder.
 const char* const iconFiles[] = {
-    "icons/hicolor/128x128/apps/kelvor.png", "icons/hicolor/16x16/apps/kelvor.png",
-    "icons/hicolor/256x256/apps/kelvor.png", "icons/hicolor/32x32/apps/kelvor.png",
-    "icons/hicolor/48x48/apps/kelvor.png",   "icons/hicolor/64x64/apps/kelvor.png",
+    "icons/hicolor/128x128/apps/kelvor.png",  "icons/hicolor/16x16/apps/kelvor.png",
+    "icons/hicolor/256x256/apps/kelvor.png",  "icons/hicolor/32x32/apps/kelvor.png",
+    "icons/hicolor/48x48/apps/kelvor.png",    "icons/hicolor/64x64/apps/kelvor.png",
     "icons/hicolor/scalable/apps/kelvor.svg",
 };
 
@@ -182,7 +182,8 @@ void ExpectManualPage(const std::string& path, const std::vector<std::string>& s
   RunResult r = RunProcess(man, Spec({"--warnings", "-l", path}, {"MANPAGER=cat", "MANWIDTH=80", "LC_ALL=C.UTF-8"}));
   EXPECT_EQ(r.exitStatus, 0) << r.err;
   EXPECT_EQ(r.err, "") << "the manual page has troff warnings";
-  for (const std::string& section : sections) EXPECT_NE(r.out.find("\n" + section + "\n"), std::string::npos) << section;
+  for (const std::string& section : sections)
+    EXPECT_NE(r.out.find("\n" + section + "\n"), std::string::npos) << section;
   const size_t see = r.out.find("\nSEE ALSO\n");
   ASSERT_NE(see, std::string::npos);
   EXPECT_NE(r.out.find(seeAlso + "(6)", see), std::string::npos) << r.out.substr(see);
@@ -231,7 +232,8 @@ TEST_F(Install, APrefixHoldsAProgramThatRunsFromAnywhereWithItsDesktopFiles) {
     std::vector<std::string> args;
   } checks[] = {
       {"desktop-file-validate", {prefix + "/share/applications/kelvor.desktop"}},
-      {"appstreamcli", {"validate", "--pedantic", "--no-net", prefix + "/share/metainfo/org.kelvor.kelvor.metainfo.xml"}},
+      {"appstreamcli",
+       {"validate", "--pedantic", "--no-net", prefix + "/share/metainfo/org.kelvor.kelvor.metainfo.xml"}},
       {"appstreamcli", {"validate-tree", "--pedantic", "--no-net", prefix}},
   };
   for (const auto& check : checks) {
@@ -385,10 +387,10 @@ TEST_F(Install, VersionAndHelpNameWhatAPlayerNeeds) {
   EXPECT_EQ(version.out, "kelvor 1.3\n");
   RunResult help = RunKelvor(Spec({"--help"}));
   EXPECT_EQ(help.exitStatus, 0);
-  for (const std::string& named : {std::string("--record FILE"), std::string("--version"),
-                                   std::string(hostnames::clockVariable) + "=HH:MM:SS.mmm",
-                                   std::string("~/.local/share/") + hostnames::dataFolder, std::string("exit status"),
-                                   std::string("2 a bad option")})
+  for (const std::string& named :
+       {std::string("--record FILE"), std::string("--version"), std::string(hostnames::clockVariable) + "=HH:MM:SS.mmm",
+        std::string("~/.local/share/") + hostnames::dataFolder, std::string("exit status"),
+        std::string("2 a bad option")})
     EXPECT_NE(help.out.find(named), std::string::npos) << named << " is not in\n" << help.out;
 }
 

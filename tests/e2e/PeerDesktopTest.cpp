@@ -13,7 +13,9 @@ namespace {
 using e2e::Image;
 
 // The colour at the middle of the window at (x, y) of width x height.
-e2e::Rgb Middle(const Image& shot, int x, int y, int width, int height) { return shot.At(x + width / 2, y + height / 2); }
+e2e::Rgb Middle(const Image& shot, int x, int y, int width, int height) {
+  return shot.At(x + width / 2, y + height / 2);
+}
 
 class PeerDesktop : public e2e::XvfbTest {};
 
@@ -24,7 +26,7 @@ TEST_F(PeerDesktop, SecondStartRaisesTheFirstAndLeavesItsFolderAlone) {
   ASSERT_FALSE(window.empty()) << e2e::LogOf(first);
   Geometry at = GeometryOf(window);
   const std::string log = device + "/rmlog.txt";
-  struct stat before{};
+  struct stat before {};
   for (int i = 0; i < 50 && stat(log.c_str(), &before) != 0; i++) usleep(100000);
   ASSERT_EQ(stat(log.c_str(), &before), 0) << "the first device made no log file";
   usleep(300000);
@@ -49,7 +51,7 @@ TEST_F(PeerDesktop, SecondStartRaisesTheFirstAndLeavesItsFolderAlone) {
   usleep(300000);
   EXPECT_EQ(Middle(Screenshot("raised.png"), at.x, at.y, at.width, at.height), shown)
       << "the first device's window was not brought forward";
-  struct stat after{};
+  struct stat after {};
   ASSERT_EQ(stat(log.c_str(), &after), 0);
   EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
   EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);

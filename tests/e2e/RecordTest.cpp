@@ -46,15 +46,16 @@ TEST_F(Record, ASessionPlaysAgainToTheSamePicture) {
   // a pop-up: the picture depends on the clock's seed and on every event.
   const std::string session = Script(
       "tap \"New\"\ntap \"Shuffle\"\ndrag 20 200 60 170 5\ndrag 120 123 160 123\n"
-      "tap \"Quit\"\ntap \"No\"\n", "session.script");
+      "tap \"Quit\"\ntap \"No\"\n",
+      "session.script");
   const struct {
     const char* what;
     std::vector<std::string> env;
   } runs[] = {{"fixed clock", {clock + "=09:41:07.250"}}, {"real clock", {clock}}};
   for (const auto& run : runs) {
     SCOPED_TRACE(run.what);
-    RunResult recorded =
-        RunKelvor(Spec({"--headless", "--script", session, "--record", "rec.script", "--screenshot", "rec.png"}, run.env));
+    RunResult recorded = RunKelvor(
+        Spec({"--headless", "--script", session, "--record", "rec.script", "--screenshot", "rec.png"}, run.env));
     ASSERT_EQ(recorded.exitStatus, 0) << recorded.err;
     std::string text;
     ASSERT_TRUE(ReadFile(Path("rec.script"), &text));
@@ -65,14 +66,14 @@ TEST_F(Record, ASessionPlaysAgainToTheSamePicture) {
       EXPECT_EQ(started, "09:41:07.250");
     }
 
-    RunResult replayed =
-        RunKelvor(Spec({"--headless", "--script", "rec.script", "--screenshot", "replay.png"}, {clock + "=" + started}));
+    RunResult replayed = RunKelvor(
+        Spec({"--headless", "--script", "rec.script", "--screenshot", "replay.png"}, {clock + "=" + started}));
     ASSERT_EQ(replayed.exitStatus, 0) << replayed.err;
     // The taskbar's clock reads the real clock again as it paints, and may
     // have turned to the next minute; the rest is the session's.
     const int from = run.env[0].find('=') != std::string::npos ? 0 : TaskbarRows;
-    EXPECT_EQ(RowsDiffering(Screen("rec.png"), Screen("replay.png"), from), 0)
-        << "the replay of\n" << text << "ends elsewhere";
+    EXPECT_EQ(RowsDiffering(Screen("rec.png"), Screen("replay.png"), from), 0) << "the replay of\n"
+                                                                               << text << "ends elsewhere";
   }
 }
 
@@ -93,8 +94,10 @@ TEST_F(Record, AnUnwritableFileStopsTheStartWithOneLine) {
       // A named pipe that nobody reads is refused, not waited on.
       {{"--headless", "--script", "s.script", "--screenshot", "end.png", "--record", "pipe"},
        "kelvor: --record pipe: cannot write: No such device or address\n"},
-      {{"--record", "pipe", "--device-root", "device"}, "kelvor: --record pipe: cannot write: No such device or address\n"},
-      {{"--headless", "--script", "s.script", "--record", "/dev/full"}, "kelvor: --record /dev/full: cannot write: No space left on device\n"},
+      {{"--record", "pipe", "--device-root", "device"},
+       "kelvor: --record pipe: cannot write: No such device or address\n"},
+      {{"--headless", "--script", "s.script", "--record", "/dev/full"},
+       "kelvor: --record /dev/full: cannot write: No space left on device\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.err);

@@ -4,8 +4,8 @@
 // and covered captions. Each ends with one line and its status, and leaves
 // nothing behind.
 #include <dirent.h>
-#include <string.h>
 #include <signal.h>
+#include <string.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -133,8 +133,9 @@ TEST_F(Robustness, ASecondPressWhileTheMenuBarHoldsTheStylusGoesToTheGame) {
   RunResult twice = Run({"--headless", "--script",
                          Script("down 57 307\ndown 120 200\nup 120 200\n" + turn + Shot("twice.png"), "twice.script")});
   ASSERT_EQ(twice.exitStatus, 0) << twice.err;
-  RunResult once = Run({"--headless", "--script",
-                        Script(Shot("start.png") + "down 120 200\nup 120 200\n" + turn + Shot("once.png"), "once.script")});
+  RunResult once =
+      Run({"--headless", "--script",
+           Script(Shot("start.png") + "down 120 200\nup 120 200\n" + turn + Shot("once.png"), "once.script")});
   ASSERT_EQ(once.exitStatus, 0) << once.err;
   EXPECT_NE(Picture("once.png"), Picture("start.png")) << "the view did not turn";
   EXPECT_EQ(Picture("twice.png"), Picture("once.png")) << "Help held the stylus";
@@ -147,7 +148,8 @@ TEST_F(Robustness, ACaptionTapOnlyReachesAControlThatShows) {
   EXPECT_EQ(r.exitStatus, 3);
   EXPECT_EQ(r.err, "kelvor: " + covered + ":2: no visible control \"New\"\n");
   // After Full and "+", the "+" button covers the middle of New.
-  r = Run({"--headless", "--script", Script("tap \"Full\"\ntap \"+\"\ntap \"New\"\ntap \"Shuffle\"\n" + Shot("mixed.png"))});
+  r = Run({"--headless", "--script",
+           Script("tap \"Full\"\ntap \"+\"\ntap \"New\"\ntap \"Shuffle\"\n" + Shot("mixed.png"))});
   ASSERT_EQ(r.exitStatus, 0) << r.err;
   EXPECT_NE(Picture("mixed.png").At(236, 32), (Rgb{0, 0, 192})) << "the drum was not shuffled";
 }
@@ -222,8 +224,8 @@ TEST_F(Robustness, AFolderInUseIsFoundWhenTheRuntimeFolderTakesNoSocket) {
                    {"XDG_RUNTIME_DIR=" + unusable, clock}, Path("busy.log"));
     // The socket is made before the device starts and writes its log.
     ASSERT_TRUE(AwaitUntil([&] { return Exists(device + "/rmlog.txt"); })) << LogOf(holder);
-    RunResult r = RunKelvor(Spec({"--headless", "--device-root", device, "--screenshot", "end.png"},
-                                 {"XDG_RUNTIME_DIR=" + unusable}));
+    RunResult r = RunKelvor(
+        Spec({"--headless", "--device-root", device, "--screenshot", "end.png"}, {"XDG_RUNTIME_DIR=" + unusable}));
     EXPECT_EQ(r.exitStatus, 1);
     EXPECT_EQ(r.err, "kelvor: the device folder " + device + " is in use by a running device\n");
     EXPECT_FALSE(Exists(Path("end.png")));
@@ -238,10 +240,11 @@ TEST_F(Robustness, DevicesStartedTogetherWithWorkEachPlayOrSayTheFolderIsInUse) 
   std::vector<Background> runs;
   for (int i = 0; i < Runs; ++i) {
     std::string shot = Path("end" + std::to_string(i) + ".png");
-    runs.push_back(Spawn(KelvorPath(),
-                         {"--headless", "--device-root", device, "--script", Script("tap 120 150\n"), "--screenshot", shot},
-                         {"XDG_RUNTIME_DIR=" + runtime, std::string(hostnames::clockVariable) + "=12:00:00.000"},
-                         Path("run" + std::to_string(i) + ".log")));
+    runs.push_back(
+        Spawn(KelvorPath(),
+              {"--headless", "--device-root", device, "--script", Script("tap 120 150\n"), "--screenshot", shot},
+              {"XDG_RUNTIME_DIR=" + runtime, std::string(hostnames::clockVariable) + "=12:00:00.000"},
+              Path("run" + std::to_string(i) + ".log")));
   }
   int played = 0;
   for (int i = 0; i < Runs; ++i) {
@@ -337,7 +340,8 @@ TEST_F(Robustness, AScreenshotThatCannotBeWrittenIsFoundBeforeTheScriptPlays) {
   const std::string shot = Script("tap 120 150\nshot missing/a.png\n", "shot.script");
   r = Run({"--headless", "--script", shot}, {"TMPDIR=" + tmp});
   EXPECT_EQ(r.exitStatus, 1);
-  EXPECT_EQ(r.err, "kelvor: " + shot + ":2: cannot write the shot " + folder + "/missing/a.png: No such file or directory\n");
+  EXPECT_EQ(r.err,
+            "kelvor: " + shot + ":2: cannot write the shot " + folder + "/missing/a.png: No such file or directory\n");
   EXPECT_EQ(Entries(tmp), "");
   // A named pipe nobody reads: refused at once rather than waited on.
   ASSERT_EQ(mkfifo(Path("pipe.png").c_str(), 0600), 0);
@@ -352,7 +356,8 @@ TEST_F(Robustness, AScreenshotThatCannotBeWrittenIsFoundBeforeTheScriptPlays) {
   r = RunKelvor(quick);
   EXPECT_FALSE(r.timedOut);
   EXPECT_EQ(r.exitStatus, 1);
-  EXPECT_EQ(r.err, "kelvor: " + toPipe + ":1: cannot write the shot " + Path("pipe.png") + ": No such device or address\n");
+  EXPECT_EQ(r.err,
+            "kelvor: " + toPipe + ":1: cannot write the shot " + Path("pipe.png") + ": No such device or address\n");
   // A screenshot that can be written is neither made nor changed by the
   // check: here the run fails just after it.
   WriteFile(Path("old.png"), "old");
@@ -379,8 +384,8 @@ TEST_F(Robustness, TwoOptionsNamingOneFileAreRefusedBeforeAnythingIsWritten) {
        "kelvor: --script s.script and --record ./s.script name the same file\n"},
       {{"--headless", "--script", "s.script", "--screenshot", "x.png", "--record", "x.png"},
        "kelvor: --screenshot x.png and --record x.png name the same file\n"},
-      {{"--script", "s.script", "--record", script}, "kelvor: --script s.script and --record " + script +
-                                                       " name the same file\n"},
+      {{"--script", "s.script", "--record", script},
+       "kelvor: --script s.script and --record " + script + " name the same file\n"},
   };
   for (const auto& c : cases) {
     RunResult r = Run(c.args, {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
@@ -418,14 +423,16 @@ TEST_F(Robustness, AFolderPathTooLongForTheDeviceIsRefusedWhole) {
   ASSERT_EQ(parent.size(), 1023u);
   r = Run({"--headless", "--device-root", parent + "/dev"});
   EXPECT_EQ(r.exitStatus, 2);
-  EXPECT_EQ(r.err, "kelvor: --device-root: the device folder's path would be 1027 bytes long, longer than the 1023 "
-                   "the device holds\n");
+  EXPECT_EQ(r.err,
+            "kelvor: --device-root: the device folder's path would be 1027 bytes long, longer than the 1023 "
+            "the device holds\n");
   EXPECT_EQ(Entries(parent), "") << "something was made in or beside the folder";
 
   r = Run({"--headless"}, {"TMPDIR=" + parent});
   EXPECT_EQ(r.exitStatus, 2);
-  EXPECT_EQ(r.err, "kelvor: TMPDIR: the device folder's path would be 1044 bytes long, longer than the 1023 the "
-                   "device holds\n");
+  EXPECT_EQ(r.err,
+            "kelvor: TMPDIR: the device folder's path would be 1044 bytes long, longer than the 1023 the "
+            "device holds\n");
   EXPECT_EQ(Entries(parent), "");
 }
 
@@ -477,11 +484,10 @@ TEST_F(Robustness, ADisplayThatCannotBeOpenedIsNamed) {
   // No server answers on this display, nor on names that are no display
   // (one with a control character, shown escaped).
   ASSERT_FALSE(Exists("/tmp/.X11-unix/X1987"));
-  const struct {
-    std::string display, shown;
-  } cases[] = {{":1987", ":1987"}, {"%%%", "%%%"}, {"\x01x", "\\x01x"}};
+  const struct { std::string display, shown; } cases[] = {{":1987", ":1987"}, {"%%%", "%%%"}, {"\x01x", "\\x01x"}};
   for (const auto& [display, shown] : cases) {
-    RunSpec spec = Spec({"--device-root", Path("device")}, {"DISPLAY=" + display, "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
+    RunSpec spec =
+        Spec({"--device-root", Path("device")}, {"DISPLAY=" + display, "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
     spec.timeoutMs = 10000;
     RunResult r = RunKelvor(spec);
     EXPECT_FALSE(r.timedOut) << "the desktop host ran without a display";
@@ -498,9 +504,9 @@ TEST_F(DesktopRobustness, EndingSignalsTakeTheSocketAlong) {
   ASSERT_EQ(mkdir(runtime.c_str(), 0700), 0);
   for (int signal : {SIGTERM, SIGINT}) {
     SCOPED_TRACE(strsignal(signal));
-    Background desktop = Spawn(KelvorPath(), {"--scale", "1", "--device-root", Path("device")},
-                               {"DISPLAY=" + display, "XDG_RUNTIME_DIR=" + runtime, "KELVOR_CLOCK=12:00:00.000"},
-                               Path("desktop.log"));
+    Background desktop =
+        Spawn(KelvorPath(), {"--scale", "1", "--device-root", Path("device")},
+              {"DISPLAY=" + display, "XDG_RUNTIME_DIR=" + runtime, "KELVOR_CLOCK=12:00:00.000"}, Path("desktop.log"));
     ASSERT_FALSE(WindowOf(desktop.pid).empty()) << LogOf(desktop);
     EXPECT_NE(DeviceSockets(runtime), "");
     int status = EndWith(desktop, signal);
@@ -521,9 +527,9 @@ TEST_F(DesktopRobustness, AWindowDestroyedFromOutsideEndsTheRunWithOneLine) {
                {"windowkill", "kelvor: the connection to the display was lost\n"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.command);
-    Background desktop = Spawn(KelvorPath(), {"--scale", "1", "--device-root", Path("device")},
-                               {"DISPLAY=" + display, "XDG_RUNTIME_DIR=" + runtime, "KELVOR_CLOCK=12:00:00.000"},
-                               Path("desktop.log"));
+    Background desktop =
+        Spawn(KelvorPath(), {"--scale", "1", "--device-root", Path("device")},
+              {"DISPLAY=" + display, "XDG_RUNTIME_DIR=" + runtime, "KELVOR_CLOCK=12:00:00.000"}, Path("desktop.log"));
     const std::string window = WindowOf(desktop.pid);
     ASSERT_FALSE(window.empty()) << LogOf(desktop);
     EXPECT_EQ(Tool("xdotool", {c.command, window}).exitStatus, 0);

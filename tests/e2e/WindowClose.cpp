@@ -2,8 +2,8 @@
 // that the tests link no X library.
 #include "tests/e2e/WindowClose.h"
 
-#include <dlfcn.h>
 #include <X11/Xlib.h>
+#include <dlfcn.h>
 
 namespace e2e {
 

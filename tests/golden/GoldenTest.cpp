@@ -47,8 +47,8 @@ TEST_P(Golden, EveryShotMatchesItsRecordedPicture) {
   const SessionScript session = ReadSession(text);
   ASSERT_FALSE(session.shots.empty()) << script << " takes no shot";
 
-  const e2e::RunResult run =
-      RunKelvor(e2e::Spec({"--headless", "--script", script, "--device-root", folder}, {"KELVOR_CLOCK=" + session.clock}));
+  const e2e::RunResult run = RunKelvor(
+      e2e::Spec({"--headless", "--script", script, "--device-root", folder}, {"KELVOR_CLOCK=" + session.clock}));
   ASSERT_FALSE(run.timedOut);
   ASSERT_EQ(run.exitStatus, 0) << run.err;
 
@@ -67,8 +67,8 @@ TEST_P(Golden, EveryShotMatchesItsRecordedPicture) {
           firstX = x;
           firstY = y;
         }
-    EXPECT_EQ(differing, 0) << shot << ": " << differing << " pixels differ, the first at (" << firstX << ", "
-                            << firstY << ")";
+    EXPECT_EQ(differing, 0) << shot << ": " << differing << " pixels differ, the first at (" << firstX << ", " << firstY
+                            << ")";
   }
 }
 

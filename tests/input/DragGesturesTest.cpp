@@ -40,28 +40,26 @@ TEST_F(DragGesturesTest, BallDragMakesOneMoveOnceFarEnough) {
     bool acts;
     int ball0, ball1, ball3;
   } cases[] = {
-      {345, 1, false, 5, 2, false, 0, 1, 3},    // 29 < 30: nothing yet
-      {345, 1, false, 5, 3, true, 0, 22, 3},    // 34: sideways, to the right
-      {345, 1, false, 4, 4, true, 0, 22, 3},    // tie of the axes is sideways
-      {345, 1, false, -6, 0, true, 0, 6, 3},    // left: one step
-      {345, 1, false, 6, 0, true, 0, 22, 3},    // right: four steps
-      {345, 2, false, -6, 0, true, 0, 1, 8},    // lower ring
-      {345, 2, false, 6, 0, true, 0, 1, 24},
-      {345, -1, false, 6, 0, true, 0, 1, 3},    // end-slot ball: no move
-      {345, 1, false, 0, -6, true, 1, 2, 4},    // down: columns slide down
-      {345, 1, true, 0, 6, true, 0, 1, 3},      // up from lowered: slide up
-      {345, 1, false, 3, 6, true, 0, 1, 3},     // up when raised: nothing to slide
-      {200, 1, false, -6, 0, true, 0, 22, 3},   // upside down: left is four steps
-      {200, 1, false, 6, 0, true, 0, 6, 3},     // and right one
-      {200, 1, false, 0, 6, true, 1, 2, 4},     // and up slides down
-      {90, 1, false, -6, 0, true, 0, 6, 3},     // 90 and 270 are still upright
-      {91, 1, false, -6, 0, true, 0, 22, 3},
-      {269, 1, false, -6, 0, true, 0, 22, 3},
+      {345, 1, false, 5, 2, false, 0, 1, 3},                                          // 29 < 30: nothing yet
+      {345, 1, false, 5, 3, true, 0, 22, 3},                                          // 34: sideways, to the right
+      {345, 1, false, 4, 4, true, 0, 22, 3},                                          // tie of the axes is sideways
+      {345, 1, false, -6, 0, true, 0, 6, 3},                                          // left: one step
+      {345, 1, false, 6, 0, true, 0, 22, 3},                                          // right: four steps
+      {345, 2, false, -6, 0, true, 0, 1, 8},                                          // lower ring
+      {345, 2, false, 6, 0, true, 0, 1, 24},  {345, -1, false, 6, 0, true, 0, 1, 3},  // end-slot ball: no move
+      {345, 1, false, 0, -6, true, 1, 2, 4},                                          // down: columns slide down
+      {345, 1, true, 0, 6, true, 0, 1, 3},                                            // up from lowered: slide up
+      {345, 1, false, 3, 6, true, 0, 1, 3},    // up when raised: nothing to slide
+      {200, 1, false, -6, 0, true, 0, 22, 3},  // upside down: left is four steps
+      {200, 1, false, 6, 0, true, 0, 6, 3},    // and right one
+      {200, 1, false, 0, 6, true, 1, 2, 4},    // and up slides down
+      {90, 1, false, -6, 0, true, 0, 6, 3},    // 90 and 270 are still upright
+      {91, 1, false, -6, 0, true, 0, 22, 3},  {269, 1, false, -6, 0, true, 0, 22, 3},
       {270, 1, false, -6, 0, true, 0, 6, 3},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "pitch " << c.pitch << " ring " << c.ring << " move (" << c.dx << ", "
-                                    << c.dyUp << " up)" << (c.lowered ? " lowered" : ""));
+    SCOPED_TRACE(testing::Message() << "pitch " << c.pitch << " ring " << c.ring << " move (" << c.dx << ", " << c.dyUp
+                                    << " up)" << (c.lowered ? " lowered" : ""));
     snapshot.Restore();
     if (c.lowered) ShiftColumnsDown(puzzleGame);
     StartBallDrag(c.pitch, c.ring);
@@ -122,17 +120,17 @@ TEST_F(DragGesturesTest, ViewDragTurnsOneDegreeAPixelAndWraps) {
     int lastX, lastY, x, y;
     float newPitch, newYaw;
   } cases[] = {
-      {345, 180, 100, 100, 103, 101, 345, 177},         // sideways wins: yaw lowered by 3
-      {345, 180, 100, 100, 100, 100, 345, 180},         // no travel: pitch recomputed
-      {359, 180, 100, 100, 100, 99, 0, 180},            // one up past 359
-      {10, 180, 100, 100, 100, 120, 350, 180},          // 20 down below 0
-      {100, 50, 100, 100, 110, 100, 100, 60},           // upside down: right raises yaw
-      {345, 180, 100, 100, 104, 96, 349, 180},          // tie: pitch
-      {300, 10, 214, 191, -6, 189, 300, 230},           // six pixels off the left edge
-      {345, 180, 100, 100, 30000, 100, 345, 160},       // far right of the window
-      {100, 50, 100, 100, -30000, 100, 100, 190},       // far left, upside down
-      {345, 180, 100, 100, 100, 30000, 325, 180},       // far below
-      {345, 180, 100, 100, 100, -30000, 205, 180},      // far above
+      {345, 180, 100, 100, 103, 101, 345, 177},     // sideways wins: yaw lowered by 3
+      {345, 180, 100, 100, 100, 100, 345, 180},     // no travel: pitch recomputed
+      {359, 180, 100, 100, 100, 99, 0, 180},        // one up past 359
+      {10, 180, 100, 100, 100, 120, 350, 180},      // 20 down below 0
+      {100, 50, 100, 100, 110, 100, 100, 60},       // upside down: right raises yaw
+      {345, 180, 100, 100, 104, 96, 349, 180},      // tie: pitch
+      {300, 10, 214, 191, -6, 189, 300, 230},       // six pixels off the left edge
+      {345, 180, 100, 100, 30000, 100, 345, 160},   // far right of the window
+      {100, 50, 100, 100, -30000, 100, 100, 190},   // far left, upside down
+      {345, 180, 100, 100, 100, 30000, 325, 180},   // far below
+      {345, 180, 100, 100, 100, -30000, 205, 180},  // far above
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "pitch " << c.pitch << " yaw " << c.yaw << " (" << c.lastX << ", " << c.lastY

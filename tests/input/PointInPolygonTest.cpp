@@ -59,6 +59,4 @@ TEST(PointInPolygon, FollowsTheEdgeRulesInOrder) {
   }
 }
 
-TEST(PointInPolygon, NoCornersIsOutside) {
-  EXPECT_FALSE(PointInPolygon(Square.data(), 0, 20, 20));
-}
+TEST(PointInPolygon, NoCornersIsOutside) { EXPECT_FALSE(PointInPolygon(Square.data(), 0, 20, 20)); }

@@ -52,10 +52,18 @@ TEST_F(PointerDownTest, PicksABallStrictlyInsideThePickDistance) {
     int x, y;
     bool picked;
   } cases[] = {
-      {115, 200, true},  {116, 200, false}, {85, 200, true},   {100, 184, false},
-      {111, 211, true},  {112, 211, false}, {100, 200, true},
+      {115, 200, true},
+      {116, 200, false},
+      {85, 200, true},
+      {100, 184, false},
+      {111, 211, true},
+      {112, 211, false},
+      {100, 200, true},
       // A squared distance of exactly 250 is outside.
-      {105, 215, false}, {91, 187, false},  {109, 213, false}, {104, 215, true},
+      {105, 215, false},
+      {91, 187, false},
+      {109, 213, false},
+      {104, 215, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "(" << c.x << ", " << c.y << ")");

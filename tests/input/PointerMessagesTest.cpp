@@ -23,8 +23,7 @@ class PointerMessagesTest : public GameStateTest {
     ASSERT_TRUE(testdevice::Start());
     window = testdevice::MakeFrameWindow(0, 26, DeviceScreenWidth, 268);
     ASSERT_NE(window, nullptr);
-    button = CreateWindowExW(0, L"FrameTestWindow", L"Shuffle", 0, 80, 200, 80, 20, nullptr, nullptr, nullptr,
-                             nullptr);
+    button = CreateWindowExW(0, L"FrameTestWindow", L"Shuffle", 0, 80, 200, 80, 20, nullptr, nullptr, nullptr, nullptr);
     mainWindow = window;
     shuffleButton = button;
     // A first frame: drawOrder and clientRect as the program has them.
@@ -70,7 +69,7 @@ TEST_F(PointerMessagesTest, PressDragReleaseOnABallMakesOneMove) {
   OnPointerMove(window, At(p.x - 6, p.y));
   EXPECT_EQ(ballSlot[1], 6);  // one step, column A to B
   EXPECT_EQ(dragMode, DragNone);
-  EXPECT_FALSE(Invalid());    // the frame was painted at once
+  EXPECT_FALSE(Invalid());  // the frame was painted at once
   EXPECT_FALSE(IsWindowVisible(button));
 
   OnPointerMove(window, At(p.x - 12, p.y));  // same press: no second move

@@ -160,7 +160,9 @@ const SessionCase sessions[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Sessions, UndoRedoSession, ::testing::ValuesIn(sessions),
-                         [](const ::testing::TestParamInfo<SessionCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<SessionCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // From the solved start: a move turns the background green, its undo blue
 // again with the Shuffle button, its redo green, as the player's own drags do.

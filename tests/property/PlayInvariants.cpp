@@ -33,8 +33,7 @@ const char* LayoutBroken() {
     ballIn[slot] = ball;
   }
   for (int slot = 0; slot < SlotCount; ++slot)
-    if ((SlotRing[slot] == 1 || SlotRing[slot] == 2) && ballIn[slot] < 0)
-      return Broken("ring slot %d is empty", slot);
+    if ((SlotRing[slot] == 1 || SlotRing[slot] == 2) && ballIn[slot] < 0) return Broken("ring slot %d is empty", slot);
   if (columnsRaised > 1) return Broken("columnsRaised is %d", columnsRaised);
   static const int raisedEmpty[3] = {5, 15, 21}, loweredEmpty[3] = {0, 10, 16};
   const int* empty = columnsRaised ? raisedEmpty : loweredEmpty;

@@ -137,9 +137,7 @@ void PressPoint(int* x, int* y) {
       *x = rng.Below(DeviceScreenWidth);
       *y = rng.Below(2) ? rng.Below(26) : DeviceScreenHeight - 1 - rng.Below(26);
       return;
-    default:
-      *x = rng.Below(DeviceScreenWidth);
-      *y = rng.Below(DeviceScreenHeight);
+    default: *x = rng.Below(DeviceScreenWidth); *y = rng.Below(DeviceScreenHeight);
   }
 }
 
@@ -159,9 +157,7 @@ void TravelPoint(int* x, int* y) {
       *x = rng.Below(DeviceScreenWidth);
       *y = rng.Below(DeviceScreenHeight);
       return;
-    default:
-      *x = lastX + rng.Between(-30, 30);
-      *y = lastY + rng.Between(-30, 30);
+    default: *x = lastX + rng.Between(-30, 30); *y = lastY + rng.Between(-30, 30);
   }
 }
 
@@ -179,9 +175,9 @@ void Key() {
     unsigned modifiers;
     const char* chord;
   } keys[] = {
-      {'A', device::ModCtrl, "ctrl+a"}, {'A', device::ModCtrl, "ctrl+a"}, {'Q', device::ModCtrl, "ctrl+q"},
-      {VK_ESCAPE, 0, "escape"},         {VK_RETURN, 0, "return"},         {'A', 0, "a"},
-      {'Q', device::ModShift, "shift+q"}, {'S', device::ModAlt, "alt+s"}, {'7', device::ModCtrl, "ctrl+7"},
+      {'A', device::ModCtrl, "ctrl+a"},   {'A', device::ModCtrl, "ctrl+a"}, {'Q', device::ModCtrl, "ctrl+q"},
+      {VK_ESCAPE, 0, "escape"},           {VK_RETURN, 0, "return"},         {'A', 0, "a"},
+      {'Q', device::ModShift, "shift+q"}, {'S', device::ModAlt, "alt+s"},   {'7', device::ModCtrl, "ctrl+7"},
   };
   // Ctrl+Q ends the game; it comes up rarely so most sequences run their length.
   int pick = rng.Below(sizeof keys / sizeof keys[0]);
@@ -363,7 +359,8 @@ bool RunSequences() {
     for (size_t i = 0; i < running.size(); ++i) {
       if (running[i].first != done) continue;
       ++outcome.played;
-      if (!(WIFEXITED(status) && WEXITSTATUS(status) == 0)) outcome.failures.push_back(Describe(running[i].second, status));
+      if (!(WIFEXITED(status) && WEXITSTATUS(status) == 0))
+        outcome.failures.push_back(Describe(running[i].second, status));
       running.erase(running.begin() + static_cast<long>(i));
       break;
     }

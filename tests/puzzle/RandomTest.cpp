@@ -1,11 +1,11 @@
 // RandomTest.cpp: the scaled random count, the shuffle and the clock seed.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
-#include <unistd.h>
 #include <set>
+#include <string>
 
 #include "platform/System.h"
 #include "platform/host/names/HostNames.h"
@@ -27,9 +27,8 @@ TEST(RandomUpTo, DividesByTheLargestDraw) {
     int n, draw, expected;
   };
   const Case cases[] = {
-      {5, 0, 0},     {5, 6553, 0},  {5, 6554, 1},  {5, 13107, 2}, {5, 26213, 3},
-      {5, 26214, 4}, {5, 32766, 4}, {5, 32767, 5}, {0, 32767, 0}, {0, 12345, 0},
-      {1, 32766, 0}, {1, 32767, 1},
+      {5, 0, 0},     {5, 6553, 0},  {5, 6554, 1},  {5, 13107, 2}, {5, 26213, 3}, {5, 26214, 4},
+      {5, 32766, 4}, {5, 32767, 5}, {0, 32767, 0}, {0, 12345, 0}, {1, 32766, 0}, {1, 32767, 1},
   };
   for (const Case& c : cases) {
     crt::srand(SeedWithFirstDraw(c.draw));
@@ -148,8 +147,8 @@ TEST(ClockSeed, MinuteCountsSixThousandAndTheHourNothing) {
     unsigned int seed;
   };
   const Case cases[] = {
-      {"10:00:00.000", 0},      {"11:00:00.000", 0},    {"00:01:00.000", 6000},
-      {"00:00:06.000", 6000},   {"00:00:00.123", 123},  {"07:12:34.567", 12 * 6000 + 34 * 1000 + 567},
+      {"10:00:00.000", 0},      {"11:00:00.000", 0},   {"00:01:00.000", 6000},
+      {"00:00:06.000", 6000},   {"00:00:00.123", 123}, {"07:12:34.567", 12 * 6000 + 34 * 1000 + 567},
       {"23:59:59.999", 413999},
   };
   for (const Case& c : cases) {

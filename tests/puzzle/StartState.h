@@ -26,8 +26,7 @@ class StartStateCapture : public ::testing::Environment {
 };
 
 // Registered during static initialisation; gtest runs it before any test.
-inline ::testing::Environment* const startStateCapture =
-    ::testing::AddGlobalTestEnvironment(new StartStateCapture);
+inline ::testing::Environment* const startStateCapture = ::testing::AddGlobalTestEnvironment(new StartStateCapture);
 
 inline void RestoreStartState() { startState->Restore(); }
 

@@ -84,10 +84,14 @@ TEST(StartUp, DrawingObjectsHaveTheirColours) {
     COLORREF colour;
   };
   const Case cases[] = {
-      {"background", backgroundBrush, 0x0040C040}, {"solved", solvedBrush, 0x00C00000},
-      {"red", Palette[0], 0x001111F5},             {"orange", Palette[1], 0x000079E6},
-      {"green", Palette[2], 0x0032F532},           {"blue", Palette[3], 0x00F53232},
-      {"yellow", Palette[4], 0x0000F5F5},          {"near-black", Palette[5], 0x00000005},
+      {"background", backgroundBrush, 0x0040C040},
+      {"solved", solvedBrush, 0x00C00000},
+      {"red", Palette[0], 0x001111F5},
+      {"orange", Palette[1], 0x000079E6},
+      {"green", Palette[2], 0x0032F532},
+      {"blue", Palette[3], 0x00F53232},
+      {"yellow", Palette[4], 0x0000F5F5},
+      {"near-black", Palette[5], 0x00000005},
       {"grey", Palette[6], 0x006E6E6E},
   };
   for (const Case& c : cases) {

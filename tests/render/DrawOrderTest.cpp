@@ -53,10 +53,9 @@ TEST_F(DrawOrderTest, PitchChoosesLayerOrderAndTheEmptyEndLayerIsLeftOut) {
     float pitch;
     std::vector<int> layers;
   } cases[] = {
-      {0, fromBelowFlat},    {9, fromBelowFlat},     {10, fromBelowSteep},  {169, fromBelowSteep},
-      {170, fromBelowFlat},  {180, fromBelowFlat},   {181, fromAboveFlat},  {189, fromAboveFlat},
-      {190, fromAboveSteep}, {345, fromAboveSteep},  {350, fromAboveSteep}, {351, fromAboveFlat},
-      {359, fromAboveFlat},
+      {0, fromBelowFlat},    {9, fromBelowFlat},   {10, fromBelowSteep}, {169, fromBelowSteep}, {170, fromBelowFlat},
+      {180, fromBelowFlat},  {181, fromAboveFlat}, {189, fromAboveFlat}, {190, fromAboveSteep}, {345, fromAboveSteep},
+      {350, fromAboveSteep}, {351, fromAboveFlat}, {359, fromAboveFlat},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.pitch);
@@ -108,11 +107,11 @@ TEST_F(DrawOrderTest, FarFirstInsideEachLayerAndEqualDepthsKeepIndexOrder) {
   SetDepth(25, 50);
 
   BuildDrawOrder(puzzleGame);
-  const int expected[26] = {25,                                          // layer 1
-                            12, 3,  4,  7,  8,  13, 17, 18, 22, 21,      // layer 2
-                            24,                                          // layer 3
-                            20, 19, 16, 15, 11, 10, 6,  5,  2,  1,       // layer 4
-                            23,                                          // layer 5
-                            14, 0,  9};                                  // layer 6
+  const int expected[26] = {25,                                      // layer 1
+                            12, 3,  4,  7,  8,  13, 17, 18, 22, 21,  // layer 2
+                            24,                                      // layer 3
+                            20, 19, 16, 15, 11, 10, 6,  5,  2,  1,   // layer 4
+                            23,                                      // layer 5
+                            14, 0,  9};                              // layer 6
   for (int i = 0; i < 26; ++i) EXPECT_EQ(drawOrder[i], expected[i]) << "position " << i;
 }

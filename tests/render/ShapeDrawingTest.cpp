@@ -16,7 +16,7 @@
 namespace {
 
 constexpr COLORREF Green = 0x0040C040;
-constexpr COLORREF Blue = 0x00F53232;   // ball colour 3
+constexpr COLORREF Blue = 0x00F53232;  // ball colour 3
 constexpr COLORREF Black = 0x00000000;
 
 // A memory bitmap painted all green.
@@ -111,7 +111,7 @@ TEST_F(ShapeDrawingTest, BallIsACircleOfItsRadiusOutlinedByTheContextsPen) {
 TEST_F(ShapeDrawingTest, DiscOverABallMergesItsGreyAndIsOutlinedInBlack) {
   Canvas canvas(120, 80);
   Shape ball, disc, later;
-  MakeBall(ball, 3, 40, 40, 0);   // radius 15
+  MakeBall(ball, 3, 40, 40, 0);  // radius 15
   MakeDisc(disc, 40, 40, 30);
   MakeBall(later, 3, 100, 40, 0);  // drawn after the disc, outside it
   DrawBall(ball, canvas.dc);

@@ -3,7 +3,6 @@
 // for the main window.
 #pragma once
 
-
 #include <gtest/gtest.h>
 
 #include "platform/Device.h"
@@ -47,8 +46,8 @@ inline HWND MakeFrameWindow(int x, int y, int width, int height) {
     wc.lpszClassName = L"FrameTestWindow";
     registered = RegisterClassW(&wc) != 0;
   }
-  return CreateWindowExW(0, L"FrameTestWindow", L"Frame", WS_VISIBLE, x, y, width, height, nullptr, nullptr,
-                         nullptr, nullptr);
+  return CreateWindowExW(0, L"FrameTestWindow", L"Frame", WS_VISIBLE, x, y, width, height, nullptr, nullptr, nullptr,
+                         nullptr);
 }
 
 // The composed device screen at (x, y).

@@ -22,7 +22,7 @@ TEST_F(ModelTest, SlotTableHoldsTheSinglePrecisionCentres) {
   const float longHeights[] = {800, 480, 160, -160, -480, -800};
   const float shortHeights[] = {480, 160, -160, -480};
   const Column columns[] = {
-      {0, 6, 0.0f, -600.0f, longHeights}, {6, 4, bx, bz, shortHeights},    {10, 6, cx, cz, longHeights},
+      {0, 6, 0.0f, -600.0f, longHeights}, {6, 4, bx, bz, shortHeights},   {10, 6, cx, cz, longHeights},
       {16, 6, -cx, cz, longHeights},      {22, 4, -bx, bz, shortHeights},
   };
   for (const Column& c : columns)

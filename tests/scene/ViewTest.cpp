@@ -207,9 +207,9 @@ TEST(Matrix34, ScaleRowsAndTransform) {
   m.m[3] = 1.0f;
   m.m[7] = 0.0f;
   m.m[11] = -1.0f;
-  EXPECT_EQ(m.TransformX(1.75f, 9.0f, 9.0f), 4);    // 3.5 + 1 = 4.5, truncated
-  EXPECT_EQ(m.TransformY(9.0f, 1.5f, 9.0f), -4);    // -4.5 toward zero
-  EXPECT_EQ(m.TransformZ(9.0f, 9.0f, -3.0f), -2);   // -1.5 - 1 = -2.5
+  EXPECT_EQ(m.TransformX(1.75f, 9.0f, 9.0f), 4);   // 3.5 + 1 = 4.5, truncated
+  EXPECT_EQ(m.TransformY(9.0f, 1.5f, 9.0f), -4);   // -4.5 toward zero
+  EXPECT_EQ(m.TransformZ(9.0f, 9.0f, -3.0f), -2);  // -1.5 - 1 = -2.5
 }
 
 }  // namespace

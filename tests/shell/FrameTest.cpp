@@ -135,7 +135,8 @@ TEST(Quit, CloseCommandDeactivatesThenClosesAndDestructionPostsQuit) {
   menuBar = realBar;
 
   const LPARAM self = reinterpret_cast<LPARAM>(probe);
-  EXPECT_EQ(closeProbeLog, (std::vector<Received>{{WM_ACTIVATE, WA_INACTIVE, self}, {WM_CLOSE, 0, 0}, {WM_DESTROY, 0, 0}}));
+  EXPECT_EQ(closeProbeLog,
+            (std::vector<Received>{{WM_ACTIVATE, WA_INACTIVE, self}, {WM_CLOSE, 0, 0}, {WM_DESTROY, 0, 0}}));
   EXPECT_EQ(reapplyFullScreen, 1) << "the deactivation ran the activation case";
   EXPECT_FALSE(IsWindow(probe)) << "default processing of the close request destroys the window";
   EXPECT_FALSE(IsWindow(standInBar)) << "the destruction takes the menu bar with it";
@@ -255,12 +256,10 @@ TEST(Commands, IdsWithoutACaseChangeNothing) {
     int id;
     HWND sender;
   } cases[] = {
-      {40026, nullptr},  // Quit > No
-      {40001, nullptr},  // the New drop-down's own id
-      {40022, nullptr},  // the Quit drop-down's own id
-      {2, nullptr},
-      {40000, nullptr},
-      {0, nullptr},  // a button click from no known button
+      {40026, nullptr},                                  // Quit > No
+      {40001, nullptr},                                  // the New drop-down's own id
+      {40022, nullptr},                                  // the Quit drop-down's own id
+      {2, nullptr},     {40000, nullptr}, {0, nullptr},  // a button click from no known button
   };
   for (const auto& c : cases) {
     Snapshot before = Take();
@@ -273,7 +272,8 @@ TEST(Commands, IdsWithoutACaseChangeNothing) {
   EXPECT_TRUE(Take() == before) << "a click from another window";
 }
 
-const std::vector<int> startLayout = {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 19, 20, 22, 23, 24, 25};
+const std::vector<int> startLayout = {0,  1,  2,  3,  4,  6,  7,  8,  9,  10, 11, 12,
+                                      13, 14, 16, 17, 18, 19, 20, 22, 23, 24, 25};
 
 void ResetPuzzle(unsigned char solvedFlag) {
   std::copy(startLayout.begin(), startLayout.end(), ballSlot);

@@ -33,7 +33,7 @@ TEST(Resources, StringTableHoldsTheTextsTheProgramReads) {
   const struct {
     int id;
     const wchar_t* text;
-  } cases[] = {{1, L"Kelvor"}, {3, L"KELVOR"}, {104, L"New"},  {40012, L"Help"},
+  } cases[] = {{1, L"Kelvor"},   {3, L"KELVOR"},    {104, L"New"},   {40012, L"Help"},
                {40024, L"Quit"}, {40028, L"About"}, {40035, L"Full"}};
   for (const auto& c : cases) {
     WCHAR buffer[100];
@@ -46,17 +46,16 @@ TEST(Resources, StringTableHoldsTheTextsTheProgramReads) {
 
 TEST(Resources, MenuBarRecordListsFiveButtonsWithTheirPopups) {
   const std::vector<int> expected = {
-      102, 5,                                     //
-      -2, 40001, 4, 24, 104, 0, 0,                // New, drop-down to pop-up 0
-      -2, 40010, 4, 16, 40012, 0, -1,             // Help
-      -2, 40003, 4, 16, 40028, 0, -1,             // About
-      -2, 40022, 4, 24, 40024, 0, 3,              // Quit, drop-down to pop-up 3
-      -2, 40036, 4, 16, 40035, 0, -1,             // Full
+      102, 5,                           //
+      -2,  40001, 4, 24, 104,   0, 0,   // New, drop-down to pop-up 0
+      -2,  40010, 4, 16, 40012, 0, -1,  // Help
+      -2,  40003, 4, 16, 40028, 0, -1,  // About
+      -2,  40022, 4, 24, 40024, 0, 3,   // Quit, drop-down to pop-up 3
+      -2,  40036, 4, 16, 40035, 0, -1,  // Full
   };
   std::vector<int> words = Words(RT_RCDATA, 102);
   ASSERT_EQ(words.size(), expected.size());
-  for (size_t i = 0; i < words.size(); ++i)
-    EXPECT_EQ(words[i], expected[i] & 0xFFFF) << "word " << i;
+  for (size_t i = 0; i < words.size(); ++i) EXPECT_EQ(words[i], expected[i] & 0xFFFF) << "word " << i;
 }
 
 TEST(Resources, AcceleratorsGiveAboutAndCloseOnControlKeys) {
@@ -109,9 +108,9 @@ TEST(Resources, MenuTemplateHoldsBothPopupsAndTheCommands) {
     }
   }
   const std::vector<Item> expected = {
-      {0, MF_POPUP, -1, L"New"},   {1, MF_END, 40004, L"Shuffle"}, {0, 0, 40010, L"Help"},
-      {0, 0, 40003, L"About"},     {0, MF_POPUP, -1, L"Quit"},     {1, 0, 40025, L"Yes"},
-      {1, MF_END, 40026, L"No"},   {0, MF_END, 40036, L"Full"},
+      {0, MF_POPUP, -1, L"New"}, {1, MF_END, 40004, L"Shuffle"}, {0, 0, 40010, L"Help"},
+      {0, 0, 40003, L"About"},   {0, MF_POPUP, -1, L"Quit"},     {1, 0, 40025, L"Yes"},
+      {1, MF_END, 40026, L"No"}, {0, MF_END, 40036, L"Full"},
   };
   EXPECT_EQ(items, expected);
 }

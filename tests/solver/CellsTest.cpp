@@ -4,9 +4,9 @@
 
 #include <random>
 
+#include "moves/ProgramDrum.h"
 #include "solver/Canonical.h"
 #include "solver/Cells.h"
-#include "moves/ProgramDrum.h"
 
 namespace solvertest {
 namespace {
@@ -88,7 +88,8 @@ TEST(Cells, CanonicalNumberIsTheSameForRenamingsOnly) {
     EXPECT_NE(solver::CanonicalNumber(solver::ApplyMove(c, Move::Slide)), n);
     // Two spares and two ring cells of one colour swapped: another position.
     Code swapped = c;
-    const std::uint32_t spares = solver::AllCells & ~(c.colour[0] | c.colour[1] | c.colour[2] | c.colour[3] | c.colour[4]);
+    const std::uint32_t spares =
+        solver::AllCells & ~(c.colour[0] | c.colour[1] | c.colour[2] | c.colour[3] | c.colour[4]);
     const std::uint32_t spare = spares & -spares, own = c.colour[0] & -c.colour[0];
     swapped.colour[0] = (c.colour[0] & ~own) | spare;
     EXPECT_NE(solver::CanonicalNumber(swapped), n);

@@ -57,9 +57,11 @@ TEST(Position, BackMovesUndoForwardMovesAndSlideUndoesItself) {
   Position p = solver::StartPosition();
   std::mt19937 random(3);
   for (int i = 0; i < 50; ++i) p = solver::Apply(p, static_cast<Move>(random() % solver::MoveCount));
-  const std::pair<Move, Move> inverse[] = {
-      {Move::Upper, Move::UpperBack}, {Move::UpperBack, Move::Upper}, {Move::Lower, Move::LowerBack},
-      {Move::LowerBack, Move::Lower}, {Move::Slide, Move::Slide}};
+  const std::pair<Move, Move> inverse[] = {{Move::Upper, Move::UpperBack},
+                                           {Move::UpperBack, Move::Upper},
+                                           {Move::Lower, Move::LowerBack},
+                                           {Move::LowerBack, Move::Lower},
+                                           {Move::Slide, Move::Slide}};
   for (auto [m, back] : inverse)
     EXPECT_TRUE(moves::SamePosition(solver::Apply(solver::Apply(p, m), back), p)) << solver::MoveName(m);
 }
@@ -71,9 +73,9 @@ TEST(Position, MoveNames) {
 
 struct ValidityCase {
   const char* name;
-  int slot;                // slot to change, -1 none
-  signed char colour;      // its new content
-  int swapWith;            // or a slot to swap it with, -1 none
+  int slot;            // slot to change, -1 none
+  signed char colour;  // its new content
+  int swapWith;        // or a slot to swap it with, -1 none
   bool raised;
   bool valid;
 };
@@ -93,10 +95,8 @@ TEST(Position, ValidityCheck) {
   for (const ValidityCase& c : cases) {
     Position p = solver::StartPosition();
     p.raised = c.raised;
-    if (c.swapWith >= 0)
-      std::swap(p.slot[c.slot], p.slot[c.swapWith]);
-    else if (c.slot >= 0)
-      p.slot[c.slot] = c.colour;
+    if (c.swapWith >= 0) std::swap(p.slot[c.slot], p.slot[c.swapWith]);
+    else if (c.slot >= 0) p.slot[c.slot] = c.colour;
     EXPECT_EQ(solver::IsValid(p), c.valid) << c.name;
   }
   // The lowered form of the start is valid.

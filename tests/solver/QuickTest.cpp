@@ -30,11 +30,11 @@ solver::Position Walk(std::mt19937& random, int length) {
   for (int i = 0; i < length; ++i) {
     Move m;
     do m = static_cast<Move>(random() % solver::MoveCount);
-    while (i > 0 && (m == last ? m == Move::Slide
-                               : (m == Move::Upper && last == Move::UpperBack) ||
-                                     (m == Move::UpperBack && last == Move::Upper) ||
-                                     (m == Move::Lower && last == Move::LowerBack) ||
-                                     (m == Move::LowerBack && last == Move::Lower)));
+    while (i > 0 &&
+           (m == last
+                ? m == Move::Slide
+                : (m == Move::Upper && last == Move::UpperBack) || (m == Move::UpperBack && last == Move::Upper) ||
+                      (m == Move::Lower && last == Move::LowerBack) || (m == Move::LowerBack && last == Move::Lower)));
     p = solver::Apply(p, m);
     last = m;
   }
@@ -76,14 +76,15 @@ TEST(Quick, BeamAnswerIsTheSameOnAnyNumberOfThreadsAndEitherOrdering) {
     // Wide enough that a step has more children than CountedFrom.
     const solver::BeamShape shape{round == 0 ? 300 : 3000, 0};
     solver::Solution first;
-    const bool answered = solver::SearchBeam(tables, solver::Encode(p), shape, &first, Ways[0].threads,
-                                             Ways[0].countedFrom);
+    const bool answered =
+        solver::SearchBeam(tables, solver::Encode(p), shape, &first, Ways[0].threads, Ways[0].countedFrom);
     for (const Way& way : Ways) {
       solver::Solution s;
       ASSERT_EQ(solver::SearchBeam(tables, solver::Encode(p), shape, &s, way.threads, way.countedFrom), answered);
       ASSERT_EQ(s.length, first.length) << "round " << round << ", " << way.threads << " threads";
       for (int i = 0; i < s.length; ++i)
-        ASSERT_EQ(s.moves[i], first.moves[i]) << "round " << round << ", move " << i << ", " << way.threads << " threads";
+        ASSERT_EQ(s.moves[i], first.moves[i])
+            << "round " << round << ", move " << i << ", " << way.threads << " threads";
     }
   }
 }
@@ -155,9 +156,10 @@ TEST(Crew, RunsEveryShareOfEachRoundOnceAndCarriesBackWhatOneThrows) {
     for (int share = 0; share < crew.Size(); ++share)
       ASSERT_EQ(runs[share].load(), share < shares ? 1 : 0) << "round " << round << ", share " << share;
   }
-  EXPECT_THROW(crew.Run(crew.Size(), [&](int share) {
-    if (share == crew.Size() - 1) throw std::runtime_error("share failed");
-  }),
+  EXPECT_THROW(crew.Run(crew.Size(),
+                        [&](int share) {
+                          if (share == crew.Size() - 1) throw std::runtime_error("share failed");
+                        }),
                std::runtime_error);
   // The crew still works after a share threw.
   std::atomic<int> done{0};

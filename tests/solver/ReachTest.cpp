@@ -8,13 +8,13 @@
 // of one colour can always be swapped to make an odd one even.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <numeric>
 #include <random>
 #include <set>
 #include <utility>
 #include <vector>
-#include <algorithm>
 
 #include "solver/Cells.h"
 

@@ -6,10 +6,10 @@
 #include <cstring>
 #include <random>
 
-#include "solver/Solver.h"
 #include "moves/ProgramDrum.h"
 #include "puzzle/Moves.h"
 #include "puzzle/PuzzleGame.h"
+#include "solver/Solver.h"
 #include "tests/solver/SolverTables.h"
 
 namespace solvertest {

@@ -5,13 +5,13 @@
 
 #include <random>
 
+#include "moves/ProgramDrum.h"
 #include "solver/Cells.h"
 #include "solver/Layers.h"
 #include "solver/Search.h"
 #include "solver/Study.h"
 #include "solver/Symmetry.h"
 #include "tests/solver/BruteForce.h"
-#include "moves/ProgramDrum.h"
 #include "tests/solver/SolverTables.h"
 
 namespace solvertest {
@@ -45,7 +45,7 @@ TEST(Symmetry, MapsMovesToMoves) {
       for (int m = 0; m < solver::MoveCount; ++m) {
         const Move move = static_cast<Move>(m);
         ASSERT_TRUE(moves::SamePosition(solver::Apply(q, solver::ReflectMove(move, r)),
-                                 solver::Reflect(solver::Apply(p, move), r)))
+                                        solver::Reflect(solver::Apply(p, move), r)))
             << "reflection " << static_cast<int>(r) << ", move " << solver::MoveName(move);
       }
     }
@@ -54,7 +54,8 @@ TEST(Symmetry, MapsMovesToMoves) {
   // The reflected moves of each are the five moves again.
   for (const Reflection r : Reflections) {
     bool hit[solver::MoveCount] = {};
-    for (int m = 0; m < solver::MoveCount; ++m) hit[static_cast<int>(solver::ReflectMove(static_cast<Move>(m), r))] = true;
+    for (int m = 0; m < solver::MoveCount; ++m)
+      hit[static_cast<int>(solver::ReflectMove(static_cast<Move>(m), r))] = true;
     EXPECT_TRUE(std::all_of(hit, hit + solver::MoveCount, [](bool b) { return b; }));
   }
 }

@@ -92,7 +92,8 @@ void Append(std::string* out, const char* format, auto... values) {
 // A glyph's name in the data's comments.
 std::string CharName(unsigned code) {
   char s[16];
-  if (code >= 33 && code <= 126 && code != '\\' && code != '\'') std::snprintf(s, sizeof s, "'%c'", static_cast<char>(code));
+  if (code >= 33 && code <= 126 && code != '\\' && code != '\'')
+    std::snprintf(s, sizeof s, "'%c'", static_cast<char>(code));
   else std::snprintf(s, sizeof s, "U+%04X", code);
   return s;
 }
@@ -215,7 +216,9 @@ int main(int argc, char** argv) {
                      FindFace(config, FC_WEIGHT_BOLD, &boldFace);
   if (config != nullptr) FcConfigDestroy(config);
   if (!found) {
-    std::fprintf(stderr, "fontgen: no DejaVu Sans face (regular and bold) found: install the Debian package fonts-dejavu-core\n");
+    std::fprintf(
+        stderr,
+        "fontgen: no DejaVu Sans face (regular and bold) found: install the Debian package fonts-dejavu-core\n");
     return cannotRender;
   }
   FT_Library library = nullptr;

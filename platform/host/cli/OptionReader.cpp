@@ -64,7 +64,8 @@ bool ReadWholeNumber(const char* text, long long low, long long high, long long*
 
 Reading ReadOptions(const char* tool, const Option* table, int count, int argc, char** argv, char* error,
                     int capacity) {
-  if (count > MaxOptions) return Refuse(tool, error, capacity, "internal error: %d options, at most %d", count, MaxOptions);
+  if (count > MaxOptions)
+    return Refuse(tool, error, capacity, "internal error: %d options, at most %d", count, MaxOptions);
   bool given[MaxOptions] = {};
   bool optionsOver = false;
   for (int i = 1; i < argc; ++i) {

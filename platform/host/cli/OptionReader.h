@@ -25,7 +25,9 @@ struct Option {
   long long* number;
 };
 
-inline Option FlagOption(const char* name, bool* field) { return {name, 0, OptionKind::Flag, 0, 0, field, nullptr, nullptr}; }
+inline Option FlagOption(const char* name, bool* field) {
+  return {name, 0, OptionKind::Flag, 0, 0, field, nullptr, nullptr};
+}
 inline Option TextOption(const char* name, const char** field) {
   return {name, 0, OptionKind::Text, 0, 0, nullptr, field, nullptr};
 }
@@ -46,8 +48,7 @@ constexpr int MaxOptions = 32;
 // Version stop the reading where they stand. Error: one line naming what is
 // wrong, starting with "tool: ", is in error (raw: it may quote any bytes
 // of argv, so it is escaped when printed).
-Reading ReadOptions(const char* tool, const Option* table, int count, int argc, char** argv, char* error,
-                    int capacity);
+Reading ReadOptions(const char* tool, const Option* table, int count, int argc, char** argv, char* error, int capacity);
 
 // Writes "tool: " and the formatted text into error; returns Reading::Error.
 // For the checks a tool makes on the options once they are read.

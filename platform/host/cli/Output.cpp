@@ -2,16 +2,16 @@
 // and the checks on what they write.
 #include "platform/host/cli/Output.h"
 
+#include <fcntl.h>
+#include <stdio_ext.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cerrno>
 #include <climits>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <stdio_ext.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "platform/host/script/ErrorLine.h"
 
@@ -70,7 +70,7 @@ bool WriteWhole(int fd, const char* text, std::size_t length) {
   // Where the text begins, if it begins at the end of a regular file: the
   // length to cut the file back to when the text does not all go in.
   off_t cutBackTo = -1;
-  struct stat info{};
+  struct stat info {};
   if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
     int flags = fcntl(fd, F_GETFL);
     off_t at = lseek(fd, 0, SEEK_CUR);

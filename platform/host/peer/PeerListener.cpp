@@ -45,8 +45,8 @@ void HandOver(const char* line, char* answer, int capacity) {
   lock.unlock();
   wakeMain(wakeContext);
   lock.lock();
-  bool done = answered.wait_for(lock, std::chrono::seconds(3),
-                                [&] { return answeredSequence == sequence || stopping; });
+  bool done =
+      answered.wait_for(lock, std::chrono::seconds(3), [&] { return answeredSequence == sequence || stopping; });
   if (done && answeredSequence == sequence) {
     std::snprintf(answer, capacity, "%s", pendingAnswer);
   } else {
@@ -62,10 +62,8 @@ void Serve(int fd, bool handOver) {
   char line[peerwire::LineCapacity];
   if (!peerwire::ReadLine(fd, line, sizeof line)) return;
   char answer[64];
-  if (handOver && std::strcmp(line, "ping") != 0)
-    HandOver(line, answer, sizeof answer);
-  else
-    peerwire::Answer(line, answer, sizeof answer);
+  if (handOver && std::strcmp(line, "ping") != 0) HandOver(line, answer, sizeof answer);
+  else peerwire::Answer(line, answer, sizeof answer);
   peerwire::WriteLine(fd, answer);
 }
 

@@ -4,11 +4,11 @@
 // never ends in part of a line: a recording always replays.
 #include "platform/host/record/Recorder.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "platform/Window.h"
 #include "platform/host/actions/PlayerActions.h"

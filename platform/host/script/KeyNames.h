@@ -13,7 +13,7 @@ struct KeyName {
 };
 
 inline constexpr KeyName keyNames[] = {
-    {"escape", VK_ESCAPE}, {"return", VK_RETURN}, {"space", VK_SPACE}, {"tab", VK_TAB},     {"backspace", VK_BACK},
+    {"escape", VK_ESCAPE}, {"return", VK_RETURN}, {"space", VK_SPACE}, {"tab", VK_TAB},   {"backspace", VK_BACK},
     {"left", VK_LEFT},     {"up", VK_UP},         {"right", VK_RIGHT}, {"down", VK_DOWN},
 };
 

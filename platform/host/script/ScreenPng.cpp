@@ -3,11 +3,11 @@
 // can be written before a run that ends in one begins.
 #include <png.h>
 
-#include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstdio>
 
 #include "platform/Device.h"
 #include "platform/host/script/Script.h"

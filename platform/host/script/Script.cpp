@@ -2,13 +2,13 @@
 // every argument checked before anything runs, errors as "FILE:LINE: ...".
 #include "platform/host/script/Script.h"
 
+#include <unistd.h>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 
 #include "platform/Device.h"
 #include "platform/Window.h"
@@ -102,12 +102,15 @@ struct Parser {
       size_t plus = chord.find('+', start);
       if (plus == std::string::npos) break;
       Text prefix = chord.substr(start, plus - start);
-      unsigned bit = prefix == "ctrl" ? device::ModCtrl : prefix == "shift" ? device::ModShift
-                     : prefix == "alt"  ? device::ModAlt : 0;
+      unsigned bit = prefix == "ctrl"    ? device::ModCtrl
+                     : prefix == "shift" ? device::ModShift
+                     : prefix == "alt"   ? device::ModAlt
+                                         : 0;
       if (bit == 0)
         return Fail("key chord \"%s\": unknown modifier \"%s\" (ctrl, shift, alt)", Shown(chord).c_str(),
                     Shown(prefix).c_str());
-      if (c->modifiers & bit) return Fail("key chord \"%s\": %s given twice", Shown(chord).c_str(), Shown(prefix).c_str());
+      if (c->modifiers & bit)
+        return Fail("key chord \"%s\": %s given twice", Shown(chord).c_str(), Shown(prefix).c_str());
       c->modifiers |= bit;
       start = plus + 1;
     }
@@ -122,8 +125,10 @@ struct Parser {
           c->key = named.key;
           return true;
         }
-      return Fail("key chord \"%s\": unknown key \"%s\" (a letter, a digit, escape, return, space, tab, "
-                  "backspace, left, up, right, down)", Shown(chord).c_str(), Shown(key).c_str());
+      return Fail(
+          "key chord \"%s\": unknown key \"%s\" (a letter, a digit, escape, return, space, tab, "
+          "backspace, left, up, right, down)",
+          Shown(chord).c_str(), Shown(key).c_str());
     }
     return true;
   }
@@ -141,8 +146,7 @@ struct Parser {
     size_t close = rest.find('"', 1);
     if (close == Text::npos) return Fail("unterminated caption");
     Text caption = rest.substr(1, close - 1);
-    if (rest.find_first_not_of(" \t", close + 1) != Text::npos)
-      return Fail("unexpected text after the caption");
+    if (rest.find_first_not_of(" \t", close + 1) != Text::npos) return Fail("unexpected text after the caption");
     if (caption.empty()) return Fail("empty caption");
     if (caption.size() > MaxTextLength) return Fail("caption longer than %d bytes", MaxTextLength);
     KeepText(caption, c);
@@ -199,8 +203,9 @@ struct Parser {
     }
     if (name == "activate" || name == "deactivate" || name == "close") {
       if (!Arguments(w, 0, 0, "no arguments")) return false;
-      c->kind = name == "activate" ? CommandKind::Activate : name == "deactivate" ? CommandKind::Deactivate
-                                                                                  : CommandKind::Close;
+      c->kind = name == "activate"     ? CommandKind::Activate
+                : name == "deactivate" ? CommandKind::Deactivate
+                                       : CommandKind::Close;
       return true;
     }
     char actionWord[16] = "";
@@ -230,9 +235,11 @@ struct Parser {
       if (!Arguments(w, 1, 1, "1 argument (a key's move: upper-left, columns-up, view-down, ...)")) return false;
       char word[16] = "";
       if (w.word[1].size() < sizeof word) std::memcpy(word, w.word[1].data(), w.word[1].size());
-      if (!KeyMoveFromWord(word, &c->keyMove)) return Fail("play: \"%s\" is not a key's move (upper-left, upper-right, lower-left, lower-right, "
-                    "columns-up, columns-down, view-left, view-right, view-up, view-down)",
-                    Shown(w.word[1]).c_str());
+      if (!KeyMoveFromWord(word, &c->keyMove))
+        return Fail(
+            "play: \"%s\" is not a key's move (upper-left, upper-right, lower-left, lower-right, "
+            "columns-up, columns-down, view-left, view-right, view-up, view-down)",
+            Shown(w.word[1]).c_str());
       c->kind = CommandKind::KeyMove;
       return true;
     }

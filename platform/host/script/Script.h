@@ -40,7 +40,7 @@ struct Command {
   unsigned modifiers;
   const char* text;  // caption (UTF-8) or shot file name, in the reader's text buffer
   PlayerAction action;
-  int number;        // the number of an action that carries one
+  int number;  // the number of an action that carries one
   host::KeyMove keyMove;
 };
 

@@ -10,7 +10,7 @@
 namespace host {
 
 bool ScriptFileHasRoom(int fd, unsigned long bytes, unsigned long* size) {
-  struct stat info{};
+  struct stat info {};
   *size = bytes;
   if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return true;
   const unsigned long length = static_cast<unsigned long>(info.st_size);

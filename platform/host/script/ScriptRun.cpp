@@ -100,7 +100,8 @@ bool RunScriptStep(Script* script) {
       case CommandKind::Drag:
         if (step == 0) Push(InputKind::StylusDown, c.x1, c.y1);
         else if (step <= c.steps)
-          Push(InputKind::StylusMove, DragCoordinate(c.x1, c.x2, step, c.steps), DragCoordinate(c.y1, c.y2, step, c.steps));
+          Push(InputKind::StylusMove, DragCoordinate(c.x1, c.x2, step, c.steps),
+               DragCoordinate(c.y1, c.y2, step, c.steps));
         else Push(InputKind::StylusUp, c.x2, c.y2);
         last = step == c.steps + 1;
         break;
@@ -157,8 +158,8 @@ bool ReportUnplayed(const Script& script) {
   int after = script.count - first - 1;
   if (after > 0) std::snprintf(more, sizeof more, " (nor the %d after it)", after);
   char message[1024];
-  std::snprintf(message, sizeof message, "%s:%d: not played: the program had already ended%s", script.fileName,
-                line, more);
+  std::snprintf(message, sizeof message, "%s:%d: not played: the program had already ended%s", script.fileName, line,
+                more);
   PrintMessage(message);
   return true;
 }

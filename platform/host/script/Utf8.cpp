@@ -72,7 +72,8 @@ void EscapeText(const char* text, char* out, int capacity) {
     int length;
     if (n == 1 && (c < 0x20 || c == 0x7F)) {
       const char* named = c == '\t' ? "\\t" : c == '\r' ? "\\r" : c == '\n' ? "\\n" : nullptr;
-      length = named ? std::snprintf(piece, sizeof piece, "%s", named) : std::snprintf(piece, sizeof piece, "\\x%02X", c);
+      length =
+          named ? std::snprintf(piece, sizeof piece, "%s", named) : std::snprintf(piece, sizeof piece, "\\x%02X", c);
       n = 1;
     } else if (n == 0) {
       length = std::snprintf(piece, sizeof piece, "\\x%02X", *p);

@@ -22,9 +22,9 @@ struct EventName {
   int numbers;  // 2: x y; 2 for keys too: vk modifiers
 };
 constexpr EventName eventNames[] = {
-    {device::InputKind::StylusDown, "down", 2}, {device::InputKind::StylusMove, "move", 2},
-    {device::InputKind::StylusUp, "up", 2},     {device::InputKind::KeyDown, "key", 2},
-    {device::InputKind::KeyUp, "keyup", 2},     {device::InputKind::Activate, "activate", 0},
+    {device::InputKind::StylusDown, "down", 2},       {device::InputKind::StylusMove, "move", 2},
+    {device::InputKind::StylusUp, "up", 2},           {device::InputKind::KeyDown, "key", 2},
+    {device::InputKind::KeyUp, "keyup", 2},           {device::InputKind::Activate, "activate", 0},
     {device::InputKind::Deactivate, "deactivate", 0}, {device::InputKind::Close, "close", 0},
 };
 
@@ -205,8 +205,7 @@ ReadResult ReadLog(const char* text, size_t length, Plan* plan, char* why, int w
     }
     if (ParseAction(line, &action)) continue;
     if (!ParseEvent(line, &event)) {
-      std::snprintf(why, whyCapacity, "line %d: \"%s\" is not an input event, action or mark", number,
-                    Shown(line, 40));
+      std::snprintf(why, whyCapacity, "line %d: \"%s\" is not an input event, action or mark", number, Shown(line, 40));
       return ReadResult::Unreadable;
     }
     if (++run > device::InputRingCapacity) {

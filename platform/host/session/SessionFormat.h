@@ -36,12 +36,12 @@ int EndLine(int code, char* line, int capacity);
 
 // What a log holds, found by reading all of it.
 struct Plan {
-  SYSTEMTIME clock;       // the clock the session started with
-  char clockText[16];     // the same, HH:MM:SS.mmm
-  size_t restEnd;         // bytes up to and including the last rest mark
-  int restRuns;           // runs of input replayed to get there
-  long restEvents;        // input events in them
-  bool ended;             // the program ended the session itself
+  SYSTEMTIME clock;    // the clock the session started with
+  char clockText[16];  // the same, HH:MM:SS.mmm
+  size_t restEnd;      // bytes up to and including the last rest mark
+  int restRuns;        // runs of input replayed to get there
+  long restEvents;     // input events in them
+  bool ended;          // the program ended the session itself
 };
 
 enum class ReadResult { Continue, OtherVersion, Unreadable };

@@ -5,6 +5,9 @@
 #include <emscripten.h>
 
 extern "C" {
+// The bodies below are JavaScript, which clang-format would lay out as C++
+// (splitting === into == =).
+// clang-format off
 EM_JS(int, kelvor_page_ask, (const char* question), { return Module.page.ask(UTF8ToString(question)) ? 1 : 0; });
 // -2 nothing asked, -1 no answer yet, else the answer's length in bytes.
 EM_JS(int, kelvor_page_reply, (char* out, int capacity), {
@@ -15,6 +18,7 @@ EM_JS(int, kelvor_page_reply, (char* out, int capacity), {
   return lengthBytesUTF8(reply);
 });
 EM_JS(void, kelvor_page_drop_question, (), { Module.page.dropQuestion(); });
+// clang-format on
 }
 
 namespace web {

@@ -15,12 +15,12 @@
 #include "platform/host/actions/PlayerActions.h"
 #include "platform/host/loop/IdleStep.h"
 #include "platform/host/names/HostNames.h"
+#include "platform/host/session/SessionLog.h"
 #include "platform/host/web/WebClock.h"
 #include "platform/host/web/WebMain.h"
 #include "platform/host/web/WebPage.h"
 #include "platform/host/web/WebPalette.h"
 #include "platform/host/web/WebSession.h"
-#include "platform/host/session/SessionLog.h"
 // The page posts input with its own copy of the kinds and modifier bits:
 // checked against the device's here (the header is made from host.js).
 #include "PageInputCheck.h"

@@ -5,6 +5,9 @@
 #include <emscripten.h>
 
 extern "C" {
+// The bodies below are JavaScript, which clang-format would lay out as C++
+// (splitting === into == =).
+// clang-format off
 EM_JS(void, kelvor_page_present, (const void* rgba), { Module.page.present(rgba); });
 EM_JS(int, kelvor_page_peek_input, (int* record), { return Module.page.peekInput(record); });
 EM_JS(void, kelvor_page_drop_input, (), { Module.page.dropInput(); });
@@ -44,6 +47,7 @@ EM_JS(void, kelvor_page_session_cut, (int length), { Module.page.sessionCut(leng
 EM_JS(void, kelvor_page_session_take_later, (), { Module.page.sessionTakeLater(); });
 EM_JS(void, kelvor_page_session_refused, (const char* why), { Module.page.sessionRefused(UTF8ToString(why)); });
 EM_JS(void, kelvor_page_refuse_setting, (const char* name), { Module.page.refuseSetting(UTF8ToString(name)); });
+// clang-format on
 }
 
 namespace web {

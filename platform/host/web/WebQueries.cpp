@@ -12,7 +12,9 @@ WCHAR captionText[256];
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE WCHAR* kelvor_caption_buffer() { return captionText; }
-EMSCRIPTEN_KEEPALIVE int kelvor_caption_capacity() { return static_cast<int>(sizeof captionText / sizeof captionText[0]); }
+EMSCRIPTEN_KEEPALIVE int kelvor_caption_capacity() {
+  return static_cast<int>(sizeof captionText / sizeof captionText[0]);
+}
 
 // The centre (x, y) of the visible control captioned captionText, topmost
 // first; null when none is visible.

@@ -93,8 +93,7 @@ void StartSession() {
   session::ReadResult read = session::ReadResult::Unreadable;
   if (length > static_cast<int>(sizeof storedText))
     std::snprintf(why, sizeof why, "it is larger than the %zu bytes a session may hold", sizeof storedText);
-  else
-    read = session::ReadLog(storedText, static_cast<size_t>(length), &plan, why, sizeof why);
+  else read = session::ReadLog(storedText, static_cast<size_t>(length), &plan, why, sizeof why);
   char clock[32];
   bool clockSet = sys::ReadReplayClock(clock, sizeof clock);
   if (read == session::ReadResult::Continue && (!clockSet || std::strcmp(clock, plan.clockText) != 0)) {

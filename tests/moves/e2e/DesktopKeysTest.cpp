@@ -12,7 +12,6 @@ namespace {
 
 using e2e::InputLines;
 
-
 class DesktopKeys : public e2e::XvfbTest {
  protected:
   std::string Recorded() {

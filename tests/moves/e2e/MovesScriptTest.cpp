@@ -21,9 +21,8 @@ const std::string TurnView = "drag 232 280 200 200 6\n";  // beside the drum
 using e2e::Lines;
 
 std::vector<std::string> Without(std::vector<std::string> lines, const std::vector<std::string>& words) {
-  std::erase_if(lines, [&](const std::string& line) {
-    return std::find(words.begin(), words.end(), line) != words.end();
-  });
+  std::erase_if(lines,
+                [&](const std::string& line) { return std::find(words.begin(), words.end(), line) != words.end(); });
   return lines;
 }
 
@@ -68,8 +67,8 @@ TEST_F(MovesScript, RecordedUndoAndRedoReplayToTheSamePicture) {
       << "the actions' drags were recorded as input";
 
   KeepOnFailure(Path("actions.png"));
-  e2e::RunResult replay = RunKelvor(e2e::Spec({"--headless", "--script", Path("actions.rec"), "--record",
-                                               "replay.rec", "--screenshot", Path("replay.png")}));
+  e2e::RunResult replay = RunKelvor(e2e::Spec(
+      {"--headless", "--script", Path("actions.rec"), "--record", "replay.rec", "--screenshot", Path("replay.png")}));
   ASSERT_EQ(replay.exitStatus, 0) << replay.err;
   EXPECT_EQ(replay.err, "");
   EXPECT_EQ(Picture("replay.png"), Picture("actions.png"));
@@ -81,8 +80,8 @@ TEST_F(MovesScript, RecordedUndoAndRedoReplayToTheSamePicture) {
 // first drag painted.
 TEST_F(MovesScript, UndoAndRedoPaintWhatThePlayersDragsPaint) {
   const std::string once = TurnUpper + Shot("once.png") + "\n";
-  e2e::RunResult byHand =
-      RunKelvor(e2e::Spec({"--headless", "--script", Script(once + TurnUpperBack + Shot("back.png") + "\n", "hand.script")}));
+  e2e::RunResult byHand = RunKelvor(
+      e2e::Spec({"--headless", "--script", Script(once + TurnUpperBack + Shot("back.png") + "\n", "hand.script")}));
   ASSERT_EQ(byHand.exitStatus, 0) << byHand.err;
   e2e::RunResult byUndo = RunKelvor(e2e::Spec(
       {"--headless", "--script",

@@ -65,8 +65,9 @@ class DesktopHint : public e2e::XvfbTest {
 };
 
 TEST_F(DesktopHint, CtrlHPlaysOneMoveNearerAndCtrlEnterSolves) {
-  kelvor = e2e::Spawn(e2e::KelvorPath(), {"--scale", "2", "--device-root", Path("device"), "--record", Path("desktop.rec")},
-                      {"DISPLAY=" + display, Clock, Cache}, Path("kelvor.log"));
+  kelvor =
+      e2e::Spawn(e2e::KelvorPath(), {"--scale", "2", "--device-root", Path("device"), "--record", Path("desktop.rec")},
+                 {"DISPLAY=" + display, Clock, Cache}, Path("kelvor.log"));
   std::string id = WindowOf(kelvor.pid);
   ASSERT_FALSE(id.empty()) << "no window appeared; the program said:\n" << e2e::LogOf(kelvor);
   window = ScreenIn(GeometryOf(id));

@@ -24,8 +24,8 @@ const std::string TurnLowerBack = "drag 120 190 140 190 4\n";
 const std::string SlideDown = "drag 120 123 120 143 4\n";
 const std::string SlideUp = "drag 120 123 120 103 4\n";
 // Nine drags from solved: an answer the perimeter holds, found at once.
-const std::string Scramble = TurnUpper + TurnLowerBack + SlideDown + TurnUpper + TurnUpper + TurnLower + SlideUp +
-                             TurnUpperBack + TurnLower;
+const std::string Scramble =
+    TurnUpper + TurnLowerBack + SlideDown + TurnUpper + TurnUpper + TurnLower + SlideUp + TurnUpperBack + TurnLower;
 // A point of the background in every view and both screen modes.
 constexpr int ProbeX = 230, ProbeY = 40;
 
@@ -45,12 +45,12 @@ class HintSolveTables : public e2e::HostTest, public ::testing::WithParamInterfa
   // kelvor's recording of base + more, and the number of its lines that
   // base alone records.
   std::vector<std::string> Record(const std::string& more, size_t* baseLines) {
-    e2e::RunResult base = RunKelvor(e2e::Spec({"--headless", "--script", Script(Base(), "base.script"), "--record",
-                                               "base.rec"}, {Clock}));
+    e2e::RunResult base = RunKelvor(
+        e2e::Spec({"--headless", "--script", Script(Base(), "base.script"), "--record", "base.rec"}, {Clock}));
     EXPECT_EQ(base.exitStatus, 0) << base.err;
     // An optimal search of a shuffle can take many seconds on a busy machine.
-    e2e::RunSpec spec = e2e::Spec({"--headless", "--script", Script(Base() + more, "more.script"), "--record",
-                                   "more.rec"}, {Clock, Cache});
+    e2e::RunSpec spec = e2e::Spec(
+        {"--headless", "--script", Script(Base() + more, "more.script"), "--record", "more.rec"}, {Clock, Cache});
     spec.timeoutMs = 300000;
     e2e::RunResult run = RunKelvor(spec);
     EXPECT_EQ(run.exitStatus, 0) << run.err;
@@ -104,19 +104,19 @@ TEST_P(HintSolveTables, SolveEndsBlueOnItsLastDragAndNotBefore) {
   const e2e::Rgb blue = Picture("drag-" + std::to_string(shots - 1) + ".png").At(ProbeX, ProbeY);
   EXPECT_NE(blue, green);
   for (int k = 1; k < shots - 1; ++k)
-    EXPECT_EQ(Picture("drag-" + std::to_string(k) + ".png").At(ProbeX, ProbeY), green) << "blue before the last drag, at drag " << k;
+    EXPECT_EQ(Picture("drag-" + std::to_string(k) + ".png").At(ProbeX, ProbeY), green)
+        << "blue before the last drag, at drag " << k;
   EXPECT_EQ(Distance(recorded, "solved"), 0);
   // Every drag made one move: as many drags as the shuffle's optimal distance.
   const int distance = Distance(std::vector<std::string>(recorded.begin(), recorded.begin() + baseLines), "before");
   EXPECT_EQ(shots - 1, distance);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sessions, HintSolveTables,
-                         ::testing::Values(Session{"Shuffled", Shuffle},
-                                           Session{"UpsideDown", Scramble + "drag 8 290 8 110 12\n"},
-                                           Session{"Lowered", Scramble + SlideDown},
-                                           Session{"FullScreen", Scramble + "tap \"Full\"\n"},
-                                           Session{"AfterUndos", Scramble + TurnLowerBack + TurnUpper + "undo\nundo\nredo\n"}),
-                         [](const ::testing::TestParamInfo<Session>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Sessions, HintSolveTables,
+    ::testing::Values(Session{"Shuffled", Shuffle}, Session{"UpsideDown", Scramble + "drag 8 290 8 110 12\n"},
+                      Session{"Lowered", Scramble + SlideDown}, Session{"FullScreen", Scramble + "tap \"Full\"\n"},
+                      Session{"AfterUndos", Scramble + TurnLowerBack + TurnUpper + "undo\nundo\nredo\n"}),
+    [](const ::testing::TestParamInfo<Session>& info) { return std::string(info.param.name); });
 
 }  // namespace

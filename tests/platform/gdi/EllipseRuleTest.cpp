@@ -36,13 +36,13 @@ char Expected(const Box& k, int x, int y) {
 TEST(EllipseRule, EveryPixelAsTheRuleSays) {
   constexpr int width = 230, height = 170;
   const Box boxes[] = {
-      {10, 10, 44, 44},     // a ball
-      {3, 5, 26, 14},       // flat, odd width
-      {100, 20, 107, 160},  // tall and thin
-      {5, 5, 225, 165},     // larger than any cached size
-      {-12, -7, 30, 25},    // off the left and top
-      {200, 140, 260, 200}, // off the right and bottom
-      {-50, 20, 280, 60},   // wider than the bitmap
+      {10, 10, 44, 44},      // a ball
+      {3, 5, 26, 14},        // flat, odd width
+      {100, 20, 107, 160},   // tall and thin
+      {5, 5, 225, 165},      // larger than any cached size
+      {-12, -7, 30, 25},     // off the left and top
+      {200, 140, 260, 200},  // off the right and bottom
+      {-50, 20, 280, 60},    // wider than the bitmap
   };
   constexpr COLORREF outline = RGB(10, 20, 30), inside = RGB(200, 100, 50);
   HPEN pen = CreatePen(PS_SOLID, 1, outline);

@@ -35,12 +35,12 @@ bool Filled(const std::vector<POINT>& p, int x, int y) {
 TEST(PolygonRule, EveryFillPixelAsTheEvenOddRuleSays) {
   constexpr int width = 120, height = 100;
   const std::vector<std::vector<POINT>> shapes = {
-      {{10, 10}, {100, 20}, {60, 90}},                                                   // a triangle
+      {{10, 10}, {100, 20}, {60, 90}},  // a triangle
       {{60, 5}, {70, 40}, {110, 45}, {75, 60}, {90, 95}, {60, 70}, {30, 95}, {45, 60}, {5, 45}, {50, 40}},  // a star
-      {{10, 10}, {100, 80}, {100, 10}, {10, 80}},                                        // a bow-tie, crossing itself
-      {{-30, -20}, {150, 10}, {90, 130}, {-10, 60}},                                     // off every side
-      {{20, 30}, {80, 30}, {80, 31}, {20, 70}},                                          // horizontal edges
-      {{50, 0}, {51, 99}, {52, 0}},                                                      // steep and thin
+      {{10, 10}, {100, 80}, {100, 10}, {10, 80}},     // a bow-tie, crossing itself
+      {{-30, -20}, {150, 10}, {90, 130}, {-10, 60}},  // off every side
+      {{20, 30}, {80, 30}, {80, 31}, {20, 70}},       // horizontal edges
+      {{50, 0}, {51, 99}, {52, 0}},                   // steep and thin
   };
   constexpr COLORREF fill = RGB(40, 80, 120);
   HBRUSH brush = CreateSolidBrush(fill);

@@ -32,12 +32,10 @@ struct NullCase {
 
 TEST(Rectangle, NullPenAndNullBrush) {
   const NullCase cases[] = {
-      {"null brush: outline only", BLACK_PEN, NULL_BRUSH,
-       "\n......\n.####.\n.#..#.\n.#..#.\n.####.\n......\n"},
+      {"null brush: outline only", BLACK_PEN, NULL_BRUSH, "\n......\n.####.\n.#..#.\n.#..#.\n.####.\n......\n"},
       {"null pen: fill covers the whole box", NULL_PEN, BLACK_BRUSH,
        "\n......\n.####.\n.####.\n.####.\n.####.\n......\n"},
-      {"both null: nothing", NULL_PEN, NULL_BRUSH,
-       "\n......\n......\n......\n......\n......\n......\n"},
+      {"both null: nothing", NULL_PEN, NULL_BRUSH, "\n......\n......\n......\n......\n......\n......\n"},
   };
   for (const NullCase& k : cases) {
     Canvas c(6, 6);

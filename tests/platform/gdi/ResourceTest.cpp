@@ -42,7 +42,8 @@ Bytes IconImage(const std::vector<std::string>& rows) {
   for (int i = 0; i < 6; ++i) Dword(b, 0);
   // Palette, BGRX: 0 black, 1 red, 2 green, 3 blue, 15 white.
   for (int i = 0; i < 16; ++i) {
-    const BYTE c[16][3] = {{0, 0, 0}, {0, 0, 255}, {0, 255, 0}, {255, 0, 0}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {255, 255, 255}};
+    const BYTE c[16][3] = {{0, 0, 0}, {0, 0, 255}, {0, 255, 0}, {255, 0, 0}, {}, {}, {}, {},
+                           {},        {},          {},          {},          {}, {}, {}, {255, 255, 255}};
     b.push_back(c[i][0]);
     b.push_back(c[i][1]);
     b.push_back(c[i][2]);
@@ -148,8 +149,7 @@ TEST(Resources, IconDecodesTheNearestImageWithItsMask) {
   // first three rows and columns;
   // eight doubles every pixel.
   EXPECT_EQ(Decoded(icon, 3), "\nrgb\nggg\nb..\n");
-  EXPECT_EQ(Decoded(icon, 8),
-            "\nrrggbb  \nrrggbb  \ngggggggg\ngggggggg\nbb....bb\nbb....bb\nrrrrrrrr\nrrrrrrrr\n");
+  EXPECT_EQ(Decoded(icon, 8), "\nrrggbb  \nrrggbb  \ngggggggg\ngggggggg\nbb....bb\nbb....bb\nrrrrrrrr\nrrrrrrrr\n");
   // A group naming no image decodes to nothing.
   EXPECT_EQ(Decoded(LoadIconW(InstanceOf(module), MAKEINTRESOURCE(6)), 4), "none");
 }

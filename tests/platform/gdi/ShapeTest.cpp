@@ -43,7 +43,8 @@ TEST(Ellipse, StaysInItsBoxAndIsSymmetric) {
         const COLORREF p = GetPixel(c.dc, x, y);
         if (p == paper) continue;
         const bool inside = x >= k.l && x < k.r && y >= k.t && y < k.b;
-        EXPECT_TRUE(inside) << "pixel " << x << "," << y << " outside box " << k.l << "," << k.t << "," << k.r << "," << k.b;
+        EXPECT_TRUE(inside) << "pixel " << x << "," << y << " outside box " << k.l << "," << k.t << "," << k.r << ","
+                            << k.b;
         touchesLeft |= x == k.l;
         touchesTop |= y == k.t;
         touchesRight |= x == k.r - 1;

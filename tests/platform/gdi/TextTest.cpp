@@ -112,7 +112,11 @@ TEST_F(Text, DrawnTextKeepsToItsRectangleAndAlignment) {
   EXPECT_LE(ink.bottom, box.bottom);
   EXPECT_LT(ink.left, ink.right) << "nothing drawn";
   // Right, centred and vertically centred single lines.
-  const int w = [&] { SIZE s; GetTextExtentPoint32W(c.dc, L"Yes", 3, &s); return s.cx; }();
+  const int w = [&] {
+    SIZE s;
+    GetTextExtentPoint32W(c.dc, L"Yes", 3, &s);
+    return s.cx;
+  }();
   struct Align {
     UINT format;
     int left;  // the cell's expected left edge

@@ -7,7 +7,9 @@
 namespace {
 
 TEST(DesktopLayout, ScaleIsTheLargestWholeFactorThatFits) {
-  struct Case { int width, height, scale; };
+  struct Case {
+    int width, height, scale;
+  };
   const Case cases[] = {
       {1920, 1050, 3},  // height limits: 3 * 320 = 960
       {719, 2000, 2},   // width limits: 3 * 240 = 720 does not fit
@@ -27,17 +29,17 @@ TEST(DesktopLayout, ResizedWindowCentresTheScreenOnABorder) {
 
 TEST(DesktopLayout, WindowPositionsMapToDevicePixels) {
   const host::Layout layout{2, 60, 30};
-  struct Case { int x, y, deviceX, deviceY; bool inside; };
+  struct Case {
+    int x, y, deviceX, deviceY;
+    bool inside;
+  };
   const Case cases[] = {
-      {60, 30, 0, 0, true},        // first window pixel of the screen
-      {61, 31, 0, 0, true},        // same device pixel
-      {62, 30, 1, 0, true},
-      {539, 669, 239, 319, true},  // last window pixel of the screen
-      {540, 669, 240, 319, false}, // right border
-      {59, 30, -1, 0, false},      // left border: one pixel off, not zero
-      {58, 29, -1, -1, false},
-      {57, 27, -2, -2, false},
-      {0, 0, -30, -15, false},
+      {60, 30, 0, 0, true},                                     // first window pixel of the screen
+      {61, 31, 0, 0, true},                                     // same device pixel
+      {62, 30, 1, 0, true},        {539, 669, 239, 319, true},  // last window pixel of the screen
+      {540, 669, 240, 319, false},                              // right border
+      {59, 30, -1, 0, false},                                   // left border: one pixel off, not zero
+      {58, 29, -1, -1, false},     {57, 27, -2, -2, false},    {0, 0, -30, -15, false},
   };
   for (const Case& c : cases) {
     int x = 99, y = 99;

@@ -49,9 +49,21 @@ TEST(HostOptions, ReadsEachFormInBothSpellings) {
   };
   const Case cases[] = {
       {{}, ParseResult::Run, false, 0, nullptr, nullptr, nullptr, nullptr},
-      {{"--scale", "16", "--script", "a.txt", "--device-root", "d"}, ParseResult::Run, false, 16, "a.txt", nullptr, "d",
+      {{"--scale", "16", "--script", "a.txt", "--device-root", "d"},
+       ParseResult::Run,
+       false,
+       16,
+       "a.txt",
+       nullptr,
+       "d",
        nullptr},
-      {{"--screenshot", "o.png", "--script", "s", "--headless"}, ParseResult::Run, true, 0, "s", "o.png", nullptr,
+      {{"--screenshot", "o.png", "--script", "s", "--headless"},
+       ParseResult::Run,
+       true,
+       0,
+       "s",
+       "o.png",
+       nullptr,
        nullptr},
       {{"--scale", "1"}, ParseResult::Run, false, 1, nullptr, nullptr, nullptr, nullptr},
       // A number is read by its value, however many zeros lead it.

@@ -50,7 +50,8 @@ TEST(PeerListener, OutOfDescriptorsItWaitsInsteadOfSpinning) {
     setrlimit(RLIMIT_NOFILE, &limit);
 
     double before = ProcessCpuSeconds();
-    peerlistener::Start(listenFd, [](void*) {}, nullptr);
+    peerlistener::Start(
+        listenFd, [](void*) {}, nullptr);
     usleep(500000);
     double used = ProcessCpuSeconds() - before;
     peerlistener::Stop(listenFd);

@@ -8,9 +8,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <dirent.h>
 #include <algorithm>
 #include <cstdlib>
-#include <dirent.h>
 #include <string>
 #include <vector>
 
@@ -92,10 +92,8 @@ class PeerSocket : public ::testing::Test {
     StopFirst();
     host::ClosePeers();
     if (std::system(("rm -rf " + root).c_str()) != 0) ADD_FAILURE() << "cannot remove " << root;
-    if (hadRuntime)
-      setenv("XDG_RUNTIME_DIR", outerRuntime.c_str(), 1);
-    else
-      unsetenv("XDG_RUNTIME_DIR");
+    if (hadRuntime) setenv("XDG_RUNTIME_DIR", outerRuntime.c_str(), 1);
+    else unsetenv("XDG_RUNTIME_DIR");
   }
 
   // A first device in a child process, owning folder and showing one

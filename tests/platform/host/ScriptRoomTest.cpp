@@ -34,7 +34,8 @@ TEST(ScriptRoom, AFileMayGrowToTheMostAScriptHoldsAndNoFurther) {
   ASSERT_GE(rewriting, 0);
   EXPECT_TRUE(ScriptFileHasRoom(rewriting, 500, &size));
   EXPECT_EQ(size, MaxScriptBytes - 100);
-  ASSERT_EQ(lseek(rewriting, static_cast<off_t>(MaxScriptBytes - 10), SEEK_SET), static_cast<off_t>(MaxScriptBytes - 10));
+  ASSERT_EQ(lseek(rewriting, static_cast<off_t>(MaxScriptBytes - 10), SEEK_SET),
+            static_cast<off_t>(MaxScriptBytes - 10));
   EXPECT_FALSE(ScriptFileHasRoom(rewriting, 11, &size));
   close(rewriting);
   unlink(path);

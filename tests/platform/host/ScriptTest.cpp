@@ -3,11 +3,11 @@
 // mistake.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <array>
 #include <cstdio>
 #include <deque>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "platform/Device.h"
@@ -81,7 +81,11 @@ TEST(ScriptReader, TakesCaptionsAndShotNamesAsWritten) {
       {"tap \"New\"", CommandKind::TapCaption, "New"},
       {"tap   \"Quit now\"  ", CommandKind::TapCaption, "Quit now"},
       {"tap \"+\"", CommandKind::TapCaption, "+"},
-      {"tap \"Gr\xC3\xBC\xC3\x9F" "e\"", CommandKind::TapCaption, "Gr\xC3\xBC\xC3\x9F" "e"},
+      {"tap \"Gr\xC3\xBC\xC3\x9F"
+       "e\"",
+       CommandKind::TapCaption,
+       "Gr\xC3\xBC\xC3\x9F"
+       "e"},
       {"shot out/first.png", CommandKind::Shot, "out/first.png"},
       {"shot /tmp/a.png", CommandKind::Shot, "/tmp/a.png"},
   };
@@ -161,7 +165,8 @@ TEST(ScriptReader, ReportsTheFileTheLineAndWhatIsWrong) {
       {"up 0 32768", "f.txt:1: Y 32768 is out of range -32768..32767"},
       {"up 0 99999999999", "f.txt:1: Y 99999999999 is out of range -32768..32767"},
       {"down 0000000000240 0", "f.txt:1: X 0000000000240 is out of range 0..239"},
-      {"move -99999999999999999999999999999 0", "f.txt:1: X -99999999999999999999999999999 is out of range -32768..32767"},
+      {"move -99999999999999999999999999999 0",
+       "f.txt:1: X -99999999999999999999999999999 is out of range -32768..32767"},
       {"drag 0 0 1 1 00000000000000000000000000000000000000000000000000032768",
        "f.txt:1: N 0000000000000000000000000000000000000000... is out of range 1..32767"},
       {"down 1x 2", "f.txt:1: X \"1x\" is not a whole number"},
@@ -178,7 +183,9 @@ TEST(ScriptReader, ReportsTheFileTheLineAndWhatIsWrong) {
       {"activate now", "f.txt:1: activate takes no arguments, got 1 argument"},
       {"close 1 2", "f.txt:1: close takes no arguments, got 2 arguments"},
       {"key", "f.txt:1: key takes 1 argument (a key chord), got 0 arguments"},
-      {"key ctrl+f1", "f.txt:1: key chord \"ctrl+f1\": unknown key \"f1\" (a letter, a digit, escape, return, space, tab, backspace, left, up, right, down)"},
+      {"key ctrl+f1",
+       "f.txt:1: key chord \"ctrl+f1\": unknown key \"f1\" (a letter, a digit, escape, return, space, tab, backspace, "
+       "left, up, right, down)"},
       {"key ctrl+", "f.txt:1: key chord \"ctrl+\" names no key"},
       {"key meta+a", "f.txt:1: key chord \"meta+a\": unknown modifier \"meta\" (ctrl, shift, alt)"},
       {"key ctrl+ctrl+a", "f.txt:1: key chord \"ctrl+ctrl+a\": ctrl given twice"},
@@ -195,7 +202,9 @@ TEST(ScriptReader, ReportsTheFileTheLineAndWhatIsWrong) {
       {"bad\r\x01x 1", "f.txt:1: unknown command \"bad\\r\\x01x\""},
       {"\xFF\xFE\x7F", "f.txt:1: unknown command \"\\xFF\\xFE\\x7F\""},
       {"down \xC3\xA9 0", "f.txt:1: X \"\xC3\xA9\" is not a whole number"},
-      {"key ctrl+\xE2\x82", "f.txt:1: key chord \"ctrl+\\xE2\\x82\": unknown key \"\\xE2\\x82\" (a letter, a digit, escape, return, space, tab, backspace, left, up, right, down)"},
+      {"key ctrl+\xE2\x82",
+       "f.txt:1: key chord \"ctrl+\\xE2\\x82\": unknown key \"\\xE2\\x82\" (a letter, a digit, escape, return, space, "
+       "tab, backspace, left, up, right, down)"},
       {"tap 1 2\n\xEF\xBB\xBFtap 1 2", "f.txt:2: unknown command \"\xEF\xBB\xBFtap\""},
   };
   for (const auto& c : cases) {
@@ -290,7 +299,8 @@ TEST(ScriptReader, LoadsAFileOrSaysWhyItCannot) {
 
   testing::internal::CaptureStderr();
   EXPECT_FALSE(LoadScript("/nonexistent/run.script", &script));
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "kelvor: /nonexistent/run.script: cannot read: No such file or directory\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "kelvor: /nonexistent/run.script: cannot read: No such file or directory\n");
 
   testing::internal::CaptureStderr();
   EXPECT_FALSE(LoadScript("/tmp", &script));
@@ -312,7 +322,8 @@ TEST(ScriptReader, ReadsNoFurtherThanItsLimit) {
   // A file that never ends is refused once the limit is passed.
   testing::internal::CaptureStderr();
   EXPECT_FALSE(LoadScript("/dev/zero", &script));
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "kelvor: /dev/zero: larger than 4194304 bytes, the most a script may be\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "kelvor: /dev/zero: larger than 4194304 bytes, the most a script may be\n");
 
   std::string blank(MaxScriptBytes - 6, ' ');
   std::string fits = TemporaryScript(blank + "\nclose");
@@ -321,7 +332,8 @@ TEST(ScriptReader, ReadsNoFurtherThanItsLimit) {
   std::string over = TemporaryScript(blank + "\nclose\n");
   testing::internal::CaptureStderr();
   EXPECT_FALSE(LoadScript(over.c_str(), &script));
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "kelvor: " + over + ": larger than 4194304 bytes, the most a script may be\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "kelvor: " + over + ": larger than 4194304 bytes, the most a script may be\n");
   unlink(fits.c_str());
   unlink(over.c_str());
 }
@@ -341,10 +353,10 @@ TEST(DragPath, MovesInEqualStepsTruncatedTowardZero) {
   } cases[] = {
       {0, 80, 8, {10, 20, 30, 40, 50, 60, 70, 80}},
       {0, 10, 3, {3, 6, 10}},
-      {10, -5, 4, {7, 3, -1, -5}},     // -3.75 -> -3, -7.5 -> -7, -11.25 -> -11
+      {10, -5, 4, {7, 3, -1, -5}},  // -3.75 -> -3, -7.5 -> -7, -11.25 -> -11
       {-7, -7, 2, {-7, -7}},
       {5, 6, 4, {5, 5, 5, 6}},
-      {6, 5, 4, {6, 6, 6, 5}},         // toward zero, not down: 6 - 0.25 stays 6
+      {6, 5, 4, {6, 6, 6, 5}},  // toward zero, not down: 6 - 0.25 stays 6
       {100, 300, 1, {300}},
       {-32768, 32767, 3, {-10923, 10922, 32767}},
   };

@@ -9,8 +9,8 @@ namespace {
 class CaptionSearch : public ShellTest {
  protected:
   HWND Button(const wchar_t* caption, int x, int y, int w, int h) {
-    HWND b = CreateWindowExW(0, L"BUTTON", caption, BS_PUSHLIKE | WS_VISIBLE, x, y, w, h, owner, nullptr, nullptr,
-                             nullptr);
+    HWND b =
+        CreateWindowExW(0, L"BUTTON", caption, BS_PUSHLIKE | WS_VISIBLE, x, y, w, h, owner, nullptr, nullptr, nullptr);
     extra.push_back(b);
     Pump();  // shown buttons take their place on top
     return b;

@@ -82,9 +82,9 @@ TEST(StaticText, PrefixesAreDroppedUnlessKept) {
     const wchar_t* shown;
   };
   const Case cases[] = {
-      {L"&File", false, L"File"},   {L"Fish && Chips", false, L"Fish & Chips"},
-      {L"&File", true, L"&File"},   {L"A && B", true, L"A && B"},
-      {L"end&", false, L"end"},     {L"", false, L""},
+      {L"&File", false, L"File"}, {L"Fish && Chips", false, L"Fish & Chips"},
+      {L"&File", true, L"&File"}, {L"A && B", true, L"A && B"},
+      {L"end&", false, L"end"},   {L"", false, L""},
   };
   for (const Case& c : cases) {
     WCHAR out[32];
@@ -102,12 +102,9 @@ TEST(StaticText, WrapsAtSpacesWithinTheWidth) {
     std::vector<std::wstring> lines;
   };
   const Case cases[] = {
-      {L"one two three", 100, {L"one two three"}},
-      {L"one two three", 40, {L"one two", L"three"}},
-      {L"one two three", 20, {L"one", L"two", L"three"}},
-      {L"unbreakable word", 10, {L"unbreakable", L"word"}},
-      {L"first\nsecond", 200, {L"first", L"second"}},
-      {L"", 50, {}},
+      {L"one two three", 100, {L"one two three"}},        {L"one two three", 40, {L"one two", L"three"}},
+      {L"one two three", 20, {L"one", L"two", L"three"}}, {L"unbreakable word", 10, {L"unbreakable", L"word"}},
+      {L"first\nsecond", 200, {L"first", L"second"}},     {L"", 50, {}},
   };
   for (const Case& c : cases) {
     shell::LineSpan spans[8];

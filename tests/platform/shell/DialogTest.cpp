@@ -119,10 +119,8 @@ TEST_F(Dialog, MakesItsControlsFromTheTemplate) {
       DWORD style = static_cast<DWORD>(GetWindowLongW(c, GWL_STYLE));
       if (c == button) continue;
       EXPECT_EQ(GetDlgCtrlID(c), -1);
-      if ((style & 0x1F) == SS_ICON)
-        GetWindowRect(c, &iconRect);
-      else
-        text = c, GetWindowRect(c, &textRect);
+      if ((style & 0x1F) == SS_ICON) GetWindowRect(c, &iconRect);
+      else text = c, GetWindowRect(c, &textRect);
     }
     WCHAR caption[32];
     GetWindowTextW(d, caption, 32);
@@ -170,7 +168,11 @@ TEST_F(Dialog, FullScreenFormWithTheDoneButtonOnTheTaskbar) {
     RECT rect;
   };
   const Case cases[] = {
-      {"full screen with done", 0, SHIDIF_DONEBUTTON | SHIDIF_SIZEDLGFULLSCREEN | SHIDIF_SIPDOWN, true, {0, 26, 240, 320}},
+      {"full screen with done",
+       0,
+       SHIDIF_DONEBUTTON | SHIDIF_SIZEDLGFULLSCREEN | SHIDIF_SIPDOWN,
+       true,
+       {0, 26, 240, 320}},
       {"caption ok alone", WS_EX_CAPTIONOKBTN, 0, true, {}},
       {"neither", 0, SHIDIF_SIZEDLGFULLSCREEN, false, {0, 26, 240, 320}},
   };

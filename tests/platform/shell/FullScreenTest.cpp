@@ -77,8 +77,8 @@ TEST_F(FullScreen, FollowsTheForegroundWindow) {
   SetForegroundWindow(owner);
   EXPECT_EQ(Dark(titleBand), 0);
   // A push button beside the owner counts as the owner.
-  HWND button = CreateWindowExW(0, L"BUTTON", L"+", BS_PUSHLIKE | WS_VISIBLE, 0, 300, 20, 20, owner, nullptr, nullptr,
-                                nullptr);
+  HWND button =
+      CreateWindowExW(0, L"BUTTON", L"+", BS_PUSHLIKE | WS_VISIBLE, 0, 300, 20, 20, owner, nullptr, nullptr, nullptr);
   extra.push_back(button);
   SetForegroundWindow(button);
   EXPECT_EQ(Dark(titleBand), 0);
@@ -88,7 +88,8 @@ TEST_F(FullScreen, FollowsTheForegroundWindow) {
 
 TEST_F(FullScreen, PushButtonsBesideTheOwnerShowAboveTheBars) {
   auto button = [&](const wchar_t* caption, int x, int y, DWORD style) {
-    HWND b = CreateWindowExW(0, L"BUTTON", caption, BS_PUSHLIKE | style, x, y, 20, 20, owner, nullptr, nullptr, nullptr);
+    HWND b =
+        CreateWindowExW(0, L"BUTTON", caption, BS_PUSHLIKE | style, x, y, 20, 20, owner, nullptr, nullptr, nullptr);
     extra.push_back(b);
     return b;
   };
@@ -103,15 +104,18 @@ TEST_F(FullScreen, PushButtonsBesideTheOwnerShowAboveTheBars) {
     std::function<void()> run;
   };
   const Step steps[] = {
-      {"menu bar hidden and shown", [&] {
+      {"menu bar hidden and shown",
+       [&] {
          ShowWindow(bar, SW_HIDE);
          ShowWindow(bar, SW_SHOW);
        }},
-      {"taskbar hidden and back", [&] {
+      {"taskbar hidden and back",
+       [&] {
          SHFullScreen(owner, SHFS_HIDETASKBAR);
          SHFullScreen(owner, SHFS_SHOWTASKBAR);
        }},
-      {"another window in front and back", [&] {
+      {"another window in front and back",
+       [&] {
          HWND other = MakeOwner(0, 0, 240, 320);
          SetForegroundWindow(other);
          DestroyWindow(other);

@@ -21,8 +21,8 @@ TEST_F(SecondPress, LetsTheHeldControlGoAndReachesTheWindowUnderIt) {
   const struct {
     const char* name;
     POINT at;
-    POINT face;          // a pixel of the control's face
-    COLORREF released;   // its colour when not pressed
+    POINT face;         // a pixel of the control's face
+    COLORREF released;  // its colour when not pressed
   } held[] = {
       {"push button", {10, 310}, {2, 302}, shell::LightFace},
       {"taskbar ok", ok, {ok.x - 12, ok.y - 8}, shell::DarkFace},

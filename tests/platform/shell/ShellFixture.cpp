@@ -52,8 +52,7 @@ class DeviceEnvironment : public ::testing::Environment {
   }
 };
 
-[[maybe_unused]] ::testing::Environment* const environment =
-    ::testing::AddGlobalTestEnvironment(new DeviceEnvironment);
+[[maybe_unused]] ::testing::Environment* const environment = ::testing::AddGlobalTestEnvironment(new DeviceEnvironment);
 
 }  // namespace
 
@@ -174,7 +173,8 @@ void Module::Add(int type, int id, std::vector<uint8_t> data) {
   keys.push_back({static_cast<WORD>(type), static_cast<WORD>(id)});
   entries.clear();
   for (size_t i = 0; i < blobs.size(); ++i)
-    entries.push_back(ResourceEntry{keys[i].first, keys[i].second, blobs[i].data(), static_cast<DWORD>(blobs[i].size())});
+    entries.push_back(
+        ResourceEntry{keys[i].first, keys[i].second, blobs[i].data(), static_cast<DWORD>(blobs[i].size())});
   module = ResourceModule{entries.data(), static_cast<int>(entries.size())};
 }
 

@@ -14,11 +14,10 @@ TEST(ClockValue, AcceptsOnlyTheFullForm) {
     const char* text;
     bool ok;
   } cases[] = {
-      {"10:00:00.000", true}, {"23:59:59.999", true}, {"00:00:00.000", true},
-      {"24:00:00.000", false}, {"10:60:00.000", false}, {"10:00:60.000", false},
-      {"1:00:00.000", false},  {"10:00:00", false},     {"10:00:00.0000", false},
-      {"10:00:00.00", false},  {"aa:00:00.000", false}, {"", false},
-      {"10-00-00.000", false}, {" 10:00:00.000", false},
+      {"10:00:00.000", true},   {"23:59:59.999", true},   {"00:00:00.000", true},  {"24:00:00.000", false},
+      {"10:60:00.000", false},  {"10:00:60.000", false},  {"1:00:00.000", false},  {"10:00:00", false},
+      {"10:00:00.0000", false}, {"10:00:00.00", false},   {"aa:00:00.000", false}, {"", false},
+      {"10-00-00.000", false},  {" 10:00:00.000", false},
   };
   for (const Case& c : cases) {
     SYSTEMTIME t;

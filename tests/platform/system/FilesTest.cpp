@@ -35,7 +35,7 @@ TEST(Files, CreateAlwaysEmptiesAFileInTheStorageFolder) {
   EXPECT_TRUE(CloseHandle(h));
   EXPECT_FALSE(CloseHandle(h));  // a handle closes once
 
-  struct stat st{};
+  struct stat st {};
   ASSERT_EQ(stat(path.c_str(), &st), 0);
   EXPECT_EQ(st.st_size, 0);
   unlink(path.c_str());
@@ -152,11 +152,13 @@ TEST(HelpViewer, HandsPlainPagesToTheHostsOwnOpener) {
   static std::string opened;
   opened.clear();
   sys::SetHelpViewer("", false);
-  sys::SetHelpPageOpener([](const char* page, const char* anchor) { opened += std::string(page) + "|" + anchor + ";"; });
+  sys::SetHelpPageOpener(
+      [](const char* page, const char* anchor) { opened += std::string(page) + "|" + anchor + ";"; });
   WCHAR withAnchor[] = L"Guide.htm#Main_Contents";
   WCHAR without[] = L"Guide.htm";
   WCHAR up[] = L"../Guide.htm";
-  EXPECT_TRUE(CreateProcessW(L"PegHelp.exe", withAnchor, nullptr, nullptr, FALSE, 0, nullptr, nullptr, nullptr, nullptr));
+  EXPECT_TRUE(
+      CreateProcessW(L"PegHelp.exe", withAnchor, nullptr, nullptr, FALSE, 0, nullptr, nullptr, nullptr, nullptr));
   EXPECT_TRUE(CreateProcessW(L"PegHelp.exe", without, nullptr, nullptr, FALSE, 0, nullptr, nullptr, nullptr, nullptr));
   EXPECT_FALSE(CreateProcessW(L"PegHelp.exe", up, nullptr, nullptr, FALSE, 0, nullptr, nullptr, nullptr, nullptr));
   sys::SetHelpPageOpener(nullptr);

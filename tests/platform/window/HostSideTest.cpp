@@ -68,8 +68,8 @@ TEST_F(HostSideTest, FindCaptionAsksVisibleButtonsTopmostFirst) {
   RegisterClassW(&wc);  // the shell may have registered it already
   HWND main = Make(WS_VISIBLE, 0, 0, 240, 320);
   HWND low = CreateWindowExW(0, L"BUTTON", L"Go", BS_PUSHLIKE, 0, 0, 120, 20, main, nullptr, nullptr, nullptr);
-  HWND high = CreateWindowExW(0, L"BUTTON", L"Go", WS_CHILD | WS_VISIBLE, 40, 100, 20, 30, main, nullptr, nullptr,
-                              nullptr);
+  HWND high =
+      CreateWindowExW(0, L"BUTTON", L"Go", WS_CHILD | WS_VISIBLE, 40, 100, 20, 30, main, nullptr, nullptr, nullptr);
   ASSERT_NE(low, nullptr);
   ASSERT_NE(high, nullptr);
   POINT centre;

@@ -28,9 +28,7 @@ TEST_F(InputTest, StylusGoesToTheTopmostWindowUnderItAndItsChildren) {
     HWND target;
     int cx, cy;
   } cases[] = {
-      {120, 130, front, 20, 30},
-      {112, 115, child, 2, 5},
-      {5, 5, back, 5, 5},  // a click raises its window: last
+      {120, 130, front, 20, 30}, {112, 115, child, 2, 5}, {5, 5, back, 5, 5},  // a click raises its window: last
   };
   for (const Case& c : cases) {
     Push(InputKind::StylusDown, c.x, c.y);

@@ -47,8 +47,7 @@ TEST_F(LifetimeTest, CreateRunsWmCreateBeforeReturning) {
 TEST_F(LifetimeTest, CreationFailsCleanly) {
   Register(L"WmTestRefuse", RefusingProc);
   EXPECT_EQ(CreateWindowExW(0, L"NoSuchClass", L"", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr), nullptr);
-  HWND refused = CreateWindowExW(0, L"WmTestRefuse", L"", WS_VISIBLE, 0, 0, 10, 10, nullptr, nullptr, nullptr,
-                                 nullptr);
+  HWND refused = CreateWindowExW(0, L"WmTestRefuse", L"", WS_VISIBLE, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
   EXPECT_EQ(refused, nullptr);
   // The refused window was destroyed and is gone.
   ASSERT_EQ(LoggedOf(WM_DESTROY).size(), 1u);

@@ -119,11 +119,11 @@ TEST_F(PaintTest, CompositionStacksOwnedAndTopmostWindowsAndClipsChildren) {
     int x, y;
     COLORREF expected;
   } cases[] = {
-      {10, 10, RGB(2, 2, 2)},   // owned stays above its owner
-      {35, 35, RGB(3, 3, 3)},   // topmost above everything
-      {50, 80, RGB(1, 1, 1)},   // owner, brought to the front
-      {95, 95, RGB(5, 5, 5)},   // child above its parent
-      {120, 120, 0},            // child clipped to its parent; desktop below
+      {10, 10, RGB(2, 2, 2)},  // owned stays above its owner
+      {35, 35, RGB(3, 3, 3)},  // topmost above everything
+      {50, 80, RGB(1, 1, 1)},  // owner, brought to the front
+      {95, 95, RGB(5, 5, 5)},  // child above its parent
+      {120, 120, 0},           // child clipped to its parent; desktop below
   };
   DWORD desktop = ScreenPixel(230, 310);
   for (const Case& c : cases) {

@@ -137,13 +137,8 @@ TEST_F(QueueTest, KeyDownsTranslateToCharactersOnlyWithoutCtrlOrAlt) {
     unsigned modifiers;
     WPARAM character;  // 0: none
   } cases[] = {
-      {'A', 0, L'a'},
-      {'A', device::ModShift, L'A'},
-      {'A', device::ModCtrl, 0},
-      {'A', device::ModAlt, 0},
-      {'7', 0, L'7'},
-      {VK_SPACE, 0, L' '},
-      {VK_LEFT, 0, 0},
+      {'A', 0, L'a'}, {'A', device::ModShift, L'A'}, {'A', device::ModCtrl, 0}, {'A', device::ModAlt, 0},
+      {'7', 0, L'7'}, {VK_SPACE, 0, L' '},           {VK_LEFT, 0, 0},
   };
   HWND w = Make(WS_VISIBLE, 0, 0, 10, 10);
   SetFocus(w);

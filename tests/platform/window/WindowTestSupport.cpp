@@ -69,8 +69,8 @@ std::vector<Logged> LoggedOf(UINT message) {
 LPCWSTR LogClass() { return L"WmTestLog"; }
 
 HWND Make(DWORD style, int x, int y, int width, int height, HWND parent, DWORD exStyle, LPCWSTR title) {
-  HWND hwnd = CreateWindowExW(exStyle, LogClass(), title, style, x, y, width, height, parent, nullptr, nullptr,
-                              nullptr);
+  HWND hwnd =
+      CreateWindowExW(exStyle, LogClass(), title, style, x, y, width, height, parent, nullptr, nullptr, nullptr);
   made.push_back(hwnd);
   return hwnd;
 }

@@ -62,10 +62,12 @@ TEST(SolveLayout, LayoutsThatCannotOccurAreNamed) {
       {"KrRRR.BBBBKYYYY.KGGGG.OOOO", false, "--layout: slot 1 is 'r', not one of"},
       {"KRRRR.BBBBKYYYY.KGGGG.OOO\t", false, "--layout: slot 25 is byte 0x09, not one of"},
       {"K.RRRRBBBBKYYYY.KGGGG.OOOO", false, "--layout: slot 1 is empty, but ring slots always hold a ball"},
-      {"KRRRR.BBBBKYYYY.KGGGG.OOOO", true, "--layout: slot 0 holds a ball, but with the columns lowered the empty "
-                                          "slots are 0, 10 and 16"},
-      {".RRRRKBBBB.YYYYK.GGGGKOOOO", false, "--layout: slot 0 is empty, but with the columns raised the empty "
-                                           "slots are 5, 15 and 21"},
+      {"KRRRR.BBBBKYYYY.KGGGG.OOOO", true,
+       "--layout: slot 0 holds a ball, but with the columns lowered the empty "
+       "slots are 0, 10 and 16"},
+      {".RRRRKBBBB.YYYYK.GGGGKOOOO", false,
+       "--layout: slot 0 is empty, but with the columns raised the empty "
+       "slots are 5, 15 and 21"},
       {"KRRRR.BBBBKYYYY.KGGGG.OOOR", false, "--layout: 5 red balls (R), want 4"},
       {"KRRRR.BBBBKYYYY.KGGGK.OOOO", false, "--layout: 3 green balls (G), want 4"},
       {"RRRRR.BBBBKYYYY.KGGGG.OOOO", false, "--layout: 5 red balls (R), want 4"},

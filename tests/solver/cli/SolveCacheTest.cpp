@@ -86,8 +86,8 @@ TEST_F(SolveCache, AFirstBuildSaysWhatItDoes) {
 
   // script(1) gives the command a terminal: -c the command, then the
   // typescript file; what the command writes comes out on script's stdout.
-  e2e::RunSpec spec = e2e::Spec({"-qec", SolvePath() + " --fast --layout " + Shuffled, "/dev/null"},
-                                {"XDG_CACHE_HOME=" + cache});
+  e2e::RunSpec spec =
+      e2e::Spec({"-qec", SolvePath() + " --fast --layout " + Shuffled, "/dev/null"}, {"XDG_CACHE_HOME=" + cache});
   spec.timeoutMs = 600000;
   const e2e::RunResult onTerminal = e2e::RunProcess("/usr/bin/script", spec);
   EXPECT_EQ(onTerminal.exitStatus, 0) << onTerminal.out;

@@ -16,8 +16,8 @@ class SolveOutput : public SolveTest {
   // Runs tool through the shell with its stdout redirected (">/dev/full",
   // ">>FILE"), after the shell commands in before (a ulimit); a file size
   // limit fails the write instead of killing the run.
-  e2e::RunResult Redirected(const std::string& tool, const std::vector<std::string>& args,
-                            const std::string& redirect, const std::string& before = "") {
+  e2e::RunResult Redirected(const std::string& tool, const std::vector<std::string>& args, const std::string& redirect,
+                            const std::string& before = "") {
     std::vector<std::string> words = {"-c", "trap '' XFSZ; " + before + " exec \"$0\" \"$@\" " + redirect, tool};
     words.insert(words.end(), args.begin(), args.end());
     e2e::RunSpec spec = e2e::Spec(words, {std::string("KELVOR_CLOCK=") + Clock, "XDG_CACHE_HOME=" + CacheFolder()});
@@ -95,8 +95,9 @@ TEST_F(SolveOutput, AnAnswerIsNotAppendedPastTheMostAScriptMayBe) {
     ASSERT_TRUE(e2e::ReadFile(path, &after));
     if (!fits) {
       EXPECT_EQ(run.exitStatus, 1);
-      EXPECT_EQ(run.err, "kelvor-solve: the answer would make the script 4194305 bytes long, more than the 4194304 a "
-                         "script may be: nothing written\n");
+      EXPECT_EQ(run.err,
+                "kelvor-solve: the answer would make the script 4194305 bytes long, more than the 4194304 a "
+                "script may be: nothing written\n");
       EXPECT_EQ(after, session);
       continue;
     }
@@ -113,8 +114,8 @@ TEST_F(SolveOutput, AnAnswerIsNotAppendedPastTheMostAScriptMayBe) {
 TEST_F(SolveOutput, WhatIsOpenOnASolvedDrumIsClosedFirst) {
   struct Case {
     const char* session;
-    const char* answer;   // what comes after "# 0 moves\n"
-    const char* probe;    // a line that works while it is open and not once it is closed
+    const char* answer;  // what comes after "# 0 moves\n"
+    const char* probe;   // a line that works while it is open and not once it is closed
   };
   const Case cases[] = {
       {"key ctrl+a\n", "# first close the dialog\ntap \"ok\"\n", "tap \"ok\"\n"},
@@ -126,10 +127,12 @@ TEST_F(SolveOutput, WhatIsOpenOnASolvedDrumIsClosedFirst) {
     e2e::RunResult run = Solve({"--script", Script(c.session, "session.script"), "--as-script"});
     EXPECT_EQ(run.exitStatus, 0) << run.err;
     EXPECT_EQ(run.out, std::string("# 0 moves\n") + c.answer);
-    e2e::RunResult replay = RunKelvor(e2e::Spec({"--headless", "--script", Script(c.session + run.out, "replay.script")}));
+    e2e::RunResult replay =
+        RunKelvor(e2e::Spec({"--headless", "--script", Script(c.session + run.out, "replay.script")}));
     EXPECT_EQ(replay.exitStatus, 0) << replay.err;
     if (!c.probe) continue;
-    e2e::RunResult open = RunKelvor(e2e::Spec({"--headless", "--script", Script(c.session + std::string(c.probe), "open.script")}));
+    e2e::RunResult open =
+        RunKelvor(e2e::Spec({"--headless", "--script", Script(c.session + std::string(c.probe), "open.script")}));
     EXPECT_EQ(open.exitStatus, 0) << open.err;
     e2e::RunResult closed =
         RunKelvor(e2e::Spec({"--headless", "--script", Script(c.session + run.out + c.probe, "closed.script")}));
@@ -164,12 +167,22 @@ TEST_F(SolveOutput, MessagesOfBothToolsNameTheToolAndEscapeControlCharacters) {
   const Case cases[] = {
       {e2e::KelvorPath(), {"--bogus\x1b[2J"}, fixed, 2, "kelvor: unknown option --bogus\\x1B[2J (see --help)\n"},
       {SolvePath(), {"--bogus\x1b[2J"}, fixed, 2, "kelvor-solve: unknown option --bogus\\x1B[2J (see --help)\n"},
-      {SolvePath(), {"--layout", "KRRRR.BBBBKYYYY.KGGGG.OOO\n"}, fixed, 2,
+      {SolvePath(),
+       {"--layout", "KRRRR.BBBBKYYYY.KGGGG.OOO\n"},
+       fixed,
+       2,
        "kelvor-solve: --layout: slot 25 is byte 0x0a, not one of R O G B Y K (colours) or . (empty)\n"},
-      {SolvePath(), {"--script", closed, "--as-script"}, fixed, 2,
+      {SolvePath(),
+       {"--script", closed, "--as-script"},
+       fixed,
+       2,
        "kelvor-solve: " + shown + " ends with the program closed: nothing to solve\n"},
-      {SolvePath(), {"--script", Script("", "n\x1b[2J.script")}, "KELVOR_CLOCK", 0,
-       "kelvor-solve: KELVOR_CLOCK is not set: a shuffle in " + Path("n\\x1B[2J.script") + " follows this run's clock\n"},
+      {SolvePath(),
+       {"--script", Script("", "n\x1b[2J.script")},
+       "KELVOR_CLOCK",
+       0,
+       "kelvor-solve: KELVOR_CLOCK is not set: a shuffle in " + Path("n\\x1B[2J.script") +
+           " follows this run's clock\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.err);

@@ -53,8 +53,8 @@ inline bool Background(const e2e::Image& image, e2e::Rgb colour) {
 class SolveTest : public e2e::HostTest {
  protected:
   e2e::RunResult Solve(std::vector<std::string> args, const char* clock = Clock) {
-    e2e::RunSpec spec = e2e::Spec(std::move(args), {std::string("KELVOR_CLOCK=") + clock,
-                                                    "XDG_CACHE_HOME=" + CacheFolder()});
+    e2e::RunSpec spec =
+        e2e::Spec(std::move(args), {std::string("KELVOR_CLOCK=") + clock, "XDG_CACHE_HOME=" + CacheFolder()});
     spec.workingFolder = folder;
     spec.timeoutMs = 300000;
     return e2e::RunProcess(solvePath, spec);
@@ -65,8 +65,7 @@ class SolveTest : public e2e::HostTest {
   // after the closing line (if any) and after every drag: green until the
   // last drag, blue after it. Returns the number of moves, -1 when the
   // answer was not usable; the answer's lines are kept in `answer`.
-  int ExpectDragsSolve(const std::string& session, std::vector<std::string> extra = {},
-                       const char* clock = Clock) {
+  int ExpectDragsSolve(const std::string& session, std::vector<std::string> extra = {}, const char* clock = Clock) {
     std::string path = Script(session, "session.script");
     std::vector<std::string> args = {"--script", path, "--as-script"};
     args.insert(args.end(), extra.begin(), extra.end());
@@ -92,8 +91,8 @@ class SolveTest : public e2e::HostTest {
 
     std::string replay = session + closing + Shot("drag0.png");
     for (size_t i = 0; i < drags.size(); ++i) replay += drags[i] + "\n" + Shot("drag" + std::to_string(i + 1) + ".png");
-    e2e::RunSpec spec = e2e::Spec({"--headless", "--script", Script(replay, "replay.script")},
-                                  {std::string("KELVOR_CLOCK=") + clock});
+    e2e::RunSpec spec =
+        e2e::Spec({"--headless", "--script", Script(replay, "replay.script")}, {std::string("KELVOR_CLOCK=") + clock});
     e2e::RunResult game = RunKelvor(spec);
     EXPECT_EQ(game.exitStatus, 0) << game.err;
     for (size_t i = 0; i <= drags.size(); ++i) {

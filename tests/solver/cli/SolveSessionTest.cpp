@@ -11,8 +11,8 @@ namespace {
 const std::string Shuffle = "tap \"New\"\ntap \"Shuffle\"\n";
 // Mixed by hand at the start view, nine drags: at most nine moves from
 // solved, and ending with the columns raised.
-const std::string Scramble = TurnUpperRing + TurnLowerBack + SlideDown + TurnUpperRing + TurnUpperRing +
-                             TurnLowerRing + SlideUp + TurnUpperBack + TurnLowerRing;
+const std::string Scramble = TurnUpperRing + TurnLowerBack + SlideDown + TurnUpperRing + TurnUpperRing + TurnLowerRing +
+                             SlideUp + TurnUpperBack + TurnLowerRing;
 
 struct Session {
   const char* name;
@@ -33,15 +33,15 @@ TEST_P(MixedSession, DragsEndBlueOnTheLastMove) {
   EXPECT_LE(moves, GetParam().most);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Views, MixedSession,
-    ::testing::Values(Session{"UpsideDown", Scramble + TurnUpsideDown, Clock, 9},
-                      Session{"FromAbove", Scramble + LookFromAbove, Clock, 9},
-                      Session{"FromBelowLowered", Scramble + SlideDown + LookFromBelow, Clock, 10},
-                      Session{"FullScreenUpsideDownLowered", Scramble + SlideDown + FullScreen + TurnUpsideDown, Clock,
-                              10},
-                      Session{"BackFromFullScreen", Scramble + FullScreen + "tap \"+\"\n" + LookFromBelow, Clock, 9}),
-    [](const ::testing::TestParamInfo<Session>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Views, MixedSession,
+                         ::testing::Values(Session{"UpsideDown", Scramble + TurnUpsideDown, Clock, 9},
+                                           Session{"FromAbove", Scramble + LookFromAbove, Clock, 9},
+                                           Session{"FromBelowLowered", Scramble + SlideDown + LookFromBelow, Clock, 10},
+                                           Session{"FullScreenUpsideDownLowered",
+                                                   Scramble + SlideDown + FullScreen + TurnUpsideDown, Clock, 10},
+                                           Session{"BackFromFullScreen",
+                                                   Scramble + FullScreen + "tap \"+\"\n" + LookFromBelow, Clock, 9}),
+                         [](const ::testing::TestParamInfo<Session>& info) { return std::string(info.param.name); });
 
 // New > Shuffle lies far from solved: --fast, where the length is not the
 // point. The clocks are ones whose shuffles --fast answers at once.
@@ -53,12 +53,12 @@ TEST_P(ShuffledSession, DragsEndBlueOnTheLastMove) {
   EXPECT_LE(moves, GetParam().most);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Views, ShuffledSession,
-    ::testing::Values(Session{"StartView", Shuffle, "01:02:03.004", solver::MaxSolution},
-                      Session{"FullScreenUpsideDownLowered", Shuffle + SlideDown + FullScreen + TurnUpsideDown,
-                              "11:11:11.111", solver::MaxSolution}),
-    [](const ::testing::TestParamInfo<Session>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Views, ShuffledSession,
+                         ::testing::Values(Session{"StartView", Shuffle, "01:02:03.004", solver::MaxSolution},
+                                           Session{"FullScreenUpsideDownLowered",
+                                                   Shuffle + SlideDown + FullScreen + TurnUpsideDown, "11:11:11.111",
+                                                   solver::MaxSolution}),
+                         [](const ::testing::TestParamInfo<Session>& info) { return std::string(info.param.name); });
 
 class NearSolvedSession : public SolveTest {};
 

@@ -21,7 +21,7 @@ struct Parts {
   GtkWidget* buttons[ActionCount] = {};
   bool solving = false;
   char status[160] = "";  // the subtitle while no solution plays
-  bool closing = false;  // close() was called: the window is going
+  bool closing = false;   // close() was called: the window is going
   OpenSettings settings{};
   const char* programName = "";
   const char* folderName = "";
