@@ -39,8 +39,9 @@
   const status = {calls: 0, frames: 0, firstFrame: null, exitCode: null};
 
   // The player's actions beside the device's input, in the module's order
-  // (Puzzle and Daily take a number: puzzles.js asks for them).
-  const Actions = ['Undo', 'Redo', 'Hint', 'Solve', 'Restart', 'Puzzle', 'Daily'];
+  // (Puzzle and Daily take a number: puzzles.js asks for them; Time is the
+  // log's own, read back by a continue).
+  const Actions = ['Undo', 'Redo', 'Hint', 'Solve', 'Restart', 'Puzzle', 'Daily', 'Time'];
   let answerer = null;        // answers the module's questions (text in, text out)
   let question = null;        // {reply}: the question asked, null when none
   let actionReporter = null;  // shows why an action could not go on
