@@ -192,6 +192,9 @@ class BrowserTest(PageTest):
         try:
             self.page.load()
             self.page.play(parse_script(os.path.join(SCRIPTS, "ring-turn.txt")), lambda *unused: None)
+            # The session's lines are taken from the module a quarter second
+            # after the last input (session.js): that call is the input's.
+            time.sleep(0.5)
             before = self.page.status()
             time.sleep(1.0)
             after = self.page.status()
