@@ -70,4 +70,10 @@ void ChoosePalette(const Options& options, const char* folder) {
   UsePalette(palette ? palette : DefaultPalette());
 }
 
+void ChangePalette(const Palette* palette, const char* folder) {
+  if (!palette) return;
+  Keep(std::string(folder) + "/" + FileName, palette->name);
+  UsePalette(palette);
+}
+
 }  // namespace host
