@@ -21,7 +21,9 @@ void ChoosePalette(const Options& options, const char* folder);
 
 // A choice made while the device runs (the window's preferences): sets the
 // device's colours to palette's and keeps it on folder as the option does.
-// The device's windows are not repainted here; the caller does that.
-void ChangePalette(const Palette* palette, const char* folder);
+// The device's windows are not repainted here; the caller does that. False,
+// with the line said, when the choice could not be kept (it is used all the
+// same, for this run alone).
+bool ChangePalette(const Palette* palette, const char* folder);
 
 }  // namespace host

@@ -263,7 +263,8 @@ Outcome Handle(const gtkwindow::Event& event) {
       // game's input and its log are untouched.
       const Palette* palette = PaletteAt(event.action);
       if (!palette || palette == PaletteInUse()) return Outcome::Nothing;
-      ChangePalette(palette, desktop.storageFolder);
+      if (!ChangePalette(palette, desktop.storageFolder))
+        desktop.window->notice("The colours cannot be kept: they are used until the game ends");
       device::RepaintAll();
       return Outcome::Woke;
     }

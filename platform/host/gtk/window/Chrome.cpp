@@ -2,8 +2,8 @@
 // Solve (Stop while a solution plays) at its end, each with its key in the
 // tooltip and greyed with the reason when it cannot act; the title and a
 // subtitle saying what is going on; the primary menu (Restart greyed while
-// it cannot act). Also the toasts and
-// the solver's table build as a progress bar over the device screen.
+// it cannot act). Also the toasts and the solver's table build as a
+// progress bar over the device screen.
 #include <cstdio>
 #include <initializer_list>
 
