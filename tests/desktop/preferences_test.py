@@ -2,8 +2,9 @@
 # accessibility tree: the palette in use is the one checked; Distinct is kept
 # in the device folder's palette file as --palette keeps it, and the window
 # shows the distinct colours at once, as the headless host draws them with
-# --palette distinct. Also the primary menu's Restart, greyed while the
-# puzzle is at its start and taking the drum back there after a move.
+# --palette distinct; a choice that cannot be kept says so in a toast. Also
+# the primary menu's Restart, greyed while the puzzle is at its start and
+# taking the drum back there after a move.
 import os
 import subprocess
 
@@ -91,6 +92,17 @@ class Preferences(DesktopTest):
         self.assertIsNotNone(shown, "the window does not show the distinct colours: %d pixels from them" %
                              self.differing(self.window_screen(), distinct))
         self.assertGreater(self.differing(shown, standard), apart // 2)
+
+    def test_a_choice_that_cannot_be_kept_says_so(self):
+        # The new file is written beside the old one first: a folder in its
+        # place makes the writing fail.
+        os.makedirs(os.path.join(self.path("device"), "palette.new"))
+        self.start("--scale", "2", "--device-root", self.path("device"))
+        self.open("Preferences")
+        self.click(self.choice("Distinct"))
+        self.assertIsNotNone(self.find("The colours cannot be kept: they are used until the game ends", seconds=10))
+        self.assertIsNone(self.kept())
+        self.assertIn("the palette cannot be kept in", self.log())
 
     def test_restart_is_greyed_at_the_start_and_takes_a_move_back(self):
         self.start("--scale", "2", "--device-root", self.path("device"), "--record", self.path("desktop.rec"))
