@@ -109,6 +109,9 @@ void HoldComposition(bool hold);
 // as they would, without their pixels); when let go, every window is made
 // invalid whole, to be painted anew before the next idle call.
 void HoldDrawing(bool hold);
+// Makes every window invalid whole, to be painted anew before the next idle
+// call (a host that changed the colour map between frames).
+void RepaintAll();
 // The screen rectangle the last composition changed (right and bottom
 // exclusive); false, with an empty rectangle, when it changed nothing, so a
 // host may skip presenting the frame or present only that part.

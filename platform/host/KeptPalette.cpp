@@ -35,15 +35,16 @@ bool ReadKept(const std::string& path, char* name, int capacity) {
   return true;
 }
 
-void Keep(const std::string& path, const char* name) {
+bool Keep(const std::string& path, const char* name) {
   const std::string fresh = path + ".new";
   std::FILE* file = std::fopen(fresh.c_str(), "wb");
   bool written = file && std::fprintf(file, "%s\n", name) > 0;
   if (file && std::fclose(file) != 0) written = false;
-  if (written && std::rename(fresh.c_str(), path.c_str()) == 0) return;
+  if (written && std::rename(fresh.c_str(), path.c_str()) == 0) return true;
   int error = errno;
   std::remove(fresh.c_str());
   cli::Say("the palette cannot be kept in %s: %s; it is used for this run alone", path.c_str(), std::strerror(error));
+  return false;
 }
 
 }  // namespace
@@ -68,6 +69,13 @@ void ChoosePalette(const Options& options, const char* folder) {
       cli::Say("%s: '%s' is not a palette (%s); the default palette is used", path.c_str(), kept, PaletteNames());
   }
   UsePalette(palette ? palette : DefaultPalette());
+}
+
+bool ChangePalette(const Palette* palette, const char* folder) {
+  if (!palette) return false;
+  const bool kept = Keep(std::string(folder) + "/" + FileName, palette->name);
+  UsePalette(palette);
+  return kept;
 }
 
 }  // namespace host

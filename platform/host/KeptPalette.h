@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/host/HostOptions.h"
+#include "platform/host/palette/Palettes.h"
 
 namespace host {
 
@@ -17,5 +18,12 @@ bool CheckPaletteOption(const Options& options);
 // kept, is said in one line and the run goes on (with the default palette,
 // or the chosen one for this run alone).
 void ChoosePalette(const Options& options, const char* folder);
+
+// A choice made while the device runs (the window's preferences): sets the
+// device's colours to palette's and keeps it on folder as the option does.
+// The device's windows are not repainted here; the caller does that. False,
+// with the line said, when the choice could not be kept (it is used all the
+// same, for this run alone).
+bool ChangePalette(const Palette* palette, const char* folder);
 
 }  // namespace host

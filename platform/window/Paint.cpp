@@ -39,7 +39,10 @@ void InvalidateWhole(int slot, bool erase) { Invalidate(slot, nullptr, erase); }
 
 void device::HoldDrawing(bool hold) {
   gdi::HoldDrawing(hold);
-  if (hold) return;
+  if (!hold) RepaintAll();
+}
+
+void device::RepaintAll() {
   for (int slot = 0; slot < wm::MaxWindows; ++slot)
     if (wm::windows[slot].used && !wm::windows[slot].destroying) wm::InvalidateWhole(slot, true);
 }

@@ -18,11 +18,13 @@
 #include "platform/Entry.h"
 #include "platform/Resource.h"
 #include "platform/Window.h"
+#include "platform/host/KeptPalette.h"
 #include "platform/host/actions/KeyMoves.h"
 #include "platform/host/actions/PlayerActions.h"
 #include "platform/host/gtk/GtkModule.h"
 #include "platform/host/gtk/SessionRestart.h"
 #include "platform/host/names/HostNames.h"
+#include "platform/host/palette/Palettes.h"
 #include "platform/host/peer/PeerSocket.h"
 #include "platform/host/script/ErrorLine.h"
 #include "platform/host/session/SessionLog.h"
@@ -33,6 +35,10 @@ namespace {
 
 constexpr int IconSize = 32;
 
+static_assert(gtkwindow::NewSession >= PlayerActionCount && gtkwindow::RestoreSession >= PlayerActionCount,
+              "the session actions are numbered after the player actions");
+static_assert(gtkwindow::RestartAction == static_cast<int>(PlayerAction::Restart));
+
 struct Desktop {
   const Options* options;
   const gtkwindow::Calls* window;
@@ -40,9 +46,10 @@ struct Desktop {
   bool open;
   int stylusX, stylusY;  // the last stylus position handed to the device
   bool foregroundDirty;
-  bool solving;       // the last action started was Solve, and it is under way
-  Restart restart;    // asked for by New Session or its Undo: done once the program ends
-  bool offerRestore;  // this start replaced a session its Undo brings back
+  bool solving;               // the last action started was Solve, and it is under way
+  Restart restart;            // asked for by New Session or its Undo: done once the program ends
+  bool offerRestore;          // this start replaced a session its Undo brings back
+  const char* storageFolder;  // where a palette chosen in the preferences is kept
 };
 Desktop desktop;
 const char* helpPage = nullptr;
@@ -127,8 +134,20 @@ void ApplyForeground() {
 void OpenWindow() {
   if (helpPage && desktop.options->helpFolder)
     std::snprintf(helpUri, sizeof helpUri, "file://%s/%s", desktop.options->helpFolder, helpPage);
-  gtkwindow::OpenSettings settings{static_cast<int>(desktop.options->scale), hostnames::version, KELVOR_HOMEPAGE,
-                                   helpUri};
+  constexpr int MaxPalettes = 8;
+  static const char* paletteNames[MaxPalettes];
+  int paletteCount = 0, palette = -1;
+  for (; paletteCount < PaletteCount() && paletteCount < MaxPalettes; paletteCount++) {
+    paletteNames[paletteCount] = PaletteAt(paletteCount)->name;
+    if (PaletteAt(paletteCount) == PaletteInUse()) palette = paletteCount;
+  }
+  gtkwindow::OpenSettings settings{static_cast<int>(desktop.options->scale),
+                                   hostnames::version,
+                                   KELVOR_HOMEPAGE,
+                                   helpUri,
+                                   paletteNames,
+                                   paletteCount,
+                                   palette};
   if (!desktop.window->openWindow(settings)) {
     Fail("cannot open the desktop window", nullptr);
     std::exit(1);
@@ -238,6 +257,17 @@ Outcome Handle(const gtkwindow::Event& event) {
       if (event.action < 0 || event.action >= PlayerActionCount) return Outcome::Nothing;
       Act(static_cast<PlayerAction>(event.action));
       return Outcome::Woke;
+    case EventKind::Palette: {
+      // The colour map is looked up as the windows draw: with every window
+      // painted anew, the next frame shows the new colours throughout. The
+      // game's input and its log are untouched.
+      const Palette* palette = PaletteAt(event.action);
+      if (!palette || palette == PaletteInUse()) return Outcome::Nothing;
+      if (!ChangePalette(palette, desktop.storageFolder))
+        desktop.window->notice("The colours cannot be kept: they are used until the game ends");
+      device::RepaintAll();
+      return Outcome::Woke;
+    }
     case EventKind::Activate: return Push(device::InputKind::Activate);
     case EventKind::Deactivate: return Push(device::InputKind::Deactivate);
     case EventKind::Close: return Push(device::InputKind::Close);
@@ -369,6 +399,7 @@ int RunGtkDesktop(const Options& options, const char* storageFolder, Script* scr
     return 1;
   }
   desktop.options = &options;
+  desktop.storageFolder = storageFolder;
   desktop.script = script;
   desktop.offerRestore = ReplacedSessionKept(storageFolder) && !script;
   hostProcess = getpid();

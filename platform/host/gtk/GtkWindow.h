@@ -20,6 +20,7 @@ enum class EventKind : unsigned char {
   Close,       // the window's close was asked for
   Action,      // action: a player action's number (a button or its key), or a SessionAction
   Peer,        // another start asked for this device (see Wake)
+  Palette,     // action: the palette chosen in the preferences (its index in OpenSettings::paletteNames)
 };
 
 struct Event {
@@ -32,7 +33,10 @@ struct Event {
 
 // The menu's New Session and its toast's Undo, numbered after the player
 // actions.
-enum SessionAction { NewSession = 4, RestoreSession = 5 };
+enum SessionAction { NewSession = 16, RestoreSession = 17 };
+// The player action the menu's Restart asks for (back to the start of the
+// current puzzle), as the host numbers its actions.
+constexpr int RestartAction = 4;
 
 // What the window shows of each player action: whether it can act now, and
 // why not when it cannot.
@@ -46,6 +50,11 @@ struct OpenSettings {
   const char* version;   // the program's version, for About
   const char* homepage;  // empty: none
   const char* helpUri;   // the help page to open from the menu (file:// URI)
+  // The palettes the preferences offer, by their option's word
+  // ("standard"), and the index of the one in use (-1: none).
+  const char* const* paletteNames;
+  int paletteCount;
+  int palette;
 };
 
 // The module's calls, in the order a host uses them.

@@ -9,6 +9,7 @@ namespace host {
 namespace {
 const Palette* palettes;
 int paletteCount;
+const Palette* inUse;
 }  // namespace
 
 void SetPalettes(const Palette* list, int count) {
@@ -24,6 +25,10 @@ const Palette* FindPalette(const char* name) {
 
 const Palette* DefaultPalette() { return paletteCount > 0 ? &palettes[0] : nullptr; }
 
+int PaletteCount() { return paletteCount; }
+
+const Palette* PaletteAt(int index) { return index >= 0 && index < paletteCount ? &palettes[index] : nullptr; }
+
 const char* PaletteNames() {
   static char names[256];
   int used = 0;
@@ -37,7 +42,13 @@ const char* PaletteNames() {
 }
 
 void UsePalette(const Palette* palette) {
-  if (!palette || !device::SetColourMap(palette->pairs, palette->count)) device::SetColourMap(nullptr, 0);
+  inUse = palette;
+  if (!palette || !device::SetColourMap(palette->pairs, palette->count)) {
+    device::SetColourMap(nullptr, 0);
+    inUse = nullptr;
+  }
 }
+
+const Palette* PaletteInUse() { return inUse; }
 
 }  // namespace host

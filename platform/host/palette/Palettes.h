@@ -24,7 +24,12 @@ const Palette* FindPalette(const char* name);
 const Palette* DefaultPalette();
 // The names, as "standard, distinct", for messages; "none" without any.
 const char* PaletteNames();
+// The registered palettes in order, for a host's own choice of them.
+int PaletteCount();
+const Palette* PaletteAt(int index);  // null when index is out of range
 // Sets the device's colour map to palette's (null: colours as drawn).
 void UsePalette(const Palette* palette);
+// The palette UsePalette last set, or null (colours as drawn).
+const Palette* PaletteInUse();
 
 }  // namespace host

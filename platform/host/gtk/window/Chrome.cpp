@@ -1,8 +1,9 @@
 // Chrome.cpp: the window's header bar: Undo and Redo at its start, Hint and
 // Solve (Stop while a solution plays) at its end, each with its key in the
 // tooltip and greyed with the reason when it cannot act; the title and a
-// subtitle saying what is going on; the primary menu. Also the toasts and
-// the solver's table build as a progress bar over the device screen.
+// subtitle saying what is going on; the primary menu (Restart greyed while
+// it cannot act). Also the toasts and the solver's table build as a
+// progress bar over the device screen.
 #include <cstdio>
 #include <initializer_list>
 
@@ -42,6 +43,7 @@ GtkWidget* MakeButton(int action) {
 GMenuModel* PrimaryMenu() {
   GMenu* menu = g_menu_new();
   GMenu* session = g_menu_new();
+  g_menu_append(session, "_Restart", "kelvor.restart");
   g_menu_append(session, "_New Session", "kelvor.new-session");
   g_menu_append_section(menu, nullptr, G_MENU_MODEL(session));
   g_object_unref(session);
@@ -57,7 +59,8 @@ GMenuModel* PrimaryMenu() {
 
 void OnMenuAction(GSimpleAction* action, GVariant*, gpointer) {
   const char* name = g_action_get_name(G_ACTION(action));
-  if (g_str_equal(name, "new-session")) Queue(Event{EventKind::Action, 0, 0, 0, 0, NewSession});
+  if (g_str_equal(name, "restart")) Queue(Event{EventKind::Action, 0, 0, 0, 0, RestartAction});
+  else if (g_str_equal(name, "new-session")) Queue(Event{EventKind::Action, 0, 0, 0, 0, NewSession});
   else if (g_str_equal(name, "preferences")) ShowPreferences();
   else if (g_str_equal(name, "shortcuts")) ShowShortcuts();
   else if (g_str_equal(name, "help")) ShowHelp();
@@ -66,8 +69,9 @@ void OnMenuAction(GSimpleAction* action, GVariant*, gpointer) {
 
 void AddMenuActions() {
   GSimpleActionGroup* group = g_simple_action_group_new();
-  for (const char* name : {"new-session", "preferences", "shortcuts", "help", "about"}) {
+  for (const char* name : {"restart", "new-session", "preferences", "shortcuts", "help", "about"}) {
     GSimpleAction* action = g_simple_action_new(name, nullptr);
+    if (g_str_equal(name, "restart")) parts.restart = action;
     g_signal_connect(action, "activate", G_CALLBACK(OnMenuAction), nullptr);
     g_action_map_add_action(G_ACTION_MAP(group), G_ACTION(action));
     g_object_unref(action);
@@ -120,6 +124,12 @@ void ShowActions(const ActionState* states, int count, bool solving) {
                                      sensitive ? "" : states[i].why, -1);
     }
     if (gtk_widget_get_sensitive(button) != sensitive) gtk_widget_set_sensitive(button, sensitive);
+  }
+  // The menu's Restart, greyed while it cannot act.
+  if (parts.restart && count > RestartAction) {
+    const bool restartable = states[RestartAction].available;
+    if (g_action_get_enabled(G_ACTION(parts.restart)) != restartable)
+      g_simple_action_set_enabled(parts.restart, restartable);
   }
   if (parts.solving != solving) {
     parts.solving = solving;

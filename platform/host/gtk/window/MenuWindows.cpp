@@ -1,4 +1,5 @@
-// MenuWindows.cpp: what the primary menu opens: Preferences, the Keyboard
+// MenuWindows.cpp: what the primary menu opens: Preferences (full screen, the
+// device screen's colours), the Keyboard
 // Shortcuts window (every key the window and the game know), the help page in
 // the desktop's browser, and About.
 #include "platform/host/gtk/window/MenuWindows.h"
@@ -57,6 +58,42 @@ void OnFullScreen(GObject* toggle, GParamSpec*, gpointer) {
   else gtk_window_unfullscreen(parts.window);
 }
 
+// A palette chosen: the host sets the colours and keeps the choice.
+void OnPalette(GtkCheckButton* check, gpointer index) {
+  if (!gtk_check_button_get_active(check)) return;
+  const int palette = GPOINTER_TO_INT(index);
+  if (palette == parts.settings.palette) return;
+  parts.settings.palette = palette;
+  Queue(Event{EventKind::Palette, 0, 0, 0, 0, palette});
+}
+
+// The palettes as one row each, their option's word capitalised
+// ("Standard"), the one in use checked.
+GtkWidget* MakeColours() {
+  GtkWidget* group = adw_preferences_group_new();
+  adw_preferences_group_set_title(ADW_PREFERENCES_GROUP(group), "Colours");
+  adw_preferences_group_set_description(ADW_PREFERENCES_GROUP(group), "The colours of the balls");
+  GtkWidget* first = nullptr;
+  for (int i = 0; i < parts.settings.paletteCount; i++) {
+    char name[64];
+    g_strlcpy(name, parts.settings.paletteNames[i], sizeof name);
+    name[0] = g_ascii_toupper(name[0]);
+    GtkWidget* row = adw_action_row_new();
+    adw_preferences_row_set_title(ADW_PREFERENCES_ROW(row), name);
+    GtkWidget* check = gtk_check_button_new();
+    gtk_widget_set_valign(check, GTK_ALIGN_CENTER);
+    // Named by its row's title (the row labels its activatable widget).
+    if (first) gtk_check_button_set_group(GTK_CHECK_BUTTON(check), GTK_CHECK_BUTTON(first));
+    else first = check;
+    gtk_check_button_set_active(GTK_CHECK_BUTTON(check), i == parts.settings.palette);
+    g_signal_connect(check, "toggled", G_CALLBACK(OnPalette), GINT_TO_POINTER(i));
+    adw_action_row_add_prefix(ADW_ACTION_ROW(row), check);
+    adw_action_row_set_activatable_widget(ADW_ACTION_ROW(row), check);
+    adw_preferences_group_add(ADW_PREFERENCES_GROUP(group), row);
+  }
+  return group;
+}
+
 }  // namespace
 
 void ShowPreferences() {
@@ -66,7 +103,7 @@ void ShowPreferences() {
   GtkWidget* page = adw_preferences_page_new();
   adw_preferences_page_set_title(ADW_PREFERENCES_PAGE(page), "General");
   adw_preferences_page_set_icon_name(ADW_PREFERENCES_PAGE(page), "preferences-system-symbolic");
-  // The window's group; the game's (palettes, keys) join this page.
+  // The window's group, then the device screen's colours.
   GtkWidget* window = adw_preferences_group_new();
   adw_preferences_group_set_title(ADW_PREFERENCES_GROUP(window), "Window");
   GtkWidget* full = adw_action_row_new();
@@ -81,6 +118,8 @@ void ShowPreferences() {
   adw_action_row_set_activatable_widget(ADW_ACTION_ROW(full), toggle);
   adw_preferences_group_add(ADW_PREFERENCES_GROUP(window), full);
   adw_preferences_page_add(ADW_PREFERENCES_PAGE(page), ADW_PREFERENCES_GROUP(window));
+  if (parts.settings.paletteCount > 0)
+    adw_preferences_page_add(ADW_PREFERENCES_PAGE(page), ADW_PREFERENCES_GROUP(MakeColours()));
   adw_preferences_window_add(ADW_PREFERENCES_WINDOW(preferences), ADW_PREFERENCES_PAGE(page));
   gtk_window_present(GTK_WINDOW(preferences));
 }

@@ -19,6 +19,7 @@ struct Parts {
   GtkWidget* progress = nullptr;  // the table build's bar (hidden when none)
   GtkWidget* progressBox = nullptr;
   GtkWidget* buttons[ActionCount] = {};
+  GSimpleAction* restart = nullptr;  // the menu's Restart (the window's action group holds it)
   bool solving = false;
   char status[160] = "";  // the subtitle while no solution plays
   bool closing = false;   // close() was called: the window is going
