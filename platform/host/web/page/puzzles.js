@@ -125,7 +125,6 @@
     shareText = Module.UTF8ToString(Module._kelvor_page_share_line());
     byId('share').hidden = kind !== 'numbered' && kind !== 'daily';
     byId('solved').hidden = false;
-    place();
   };
 
   function share() {
@@ -154,7 +153,6 @@
     byId('statistics-text').textContent =
         Module._kelvor_page_statistics ? Module.UTF8ToString(Module._kelvor_page_statistics()) : 'not available';
     byId('statistics').hidden = false;
-    place();
   }
 
   function resetStatistics() {
@@ -162,36 +160,6 @@
     Module._kelvor_page_reset_statistics();
     showStatistics();
   }
-
-  // ---- Where the controls go ----
-
-  // Beside the device screen, in a margin with room for them, never over it;
-  // with no room they hide, and a notice or the statistics shown then lie
-  // over the top of the window until closed. A page whose chrome holds the
-  // controls (layout.js places it) has no panel of its own to place.
-  function place() {
-    const panel = byId('puzzles');
-    if (!panel) return;
-    const screen = byId('screen').getBoundingClientRect();
-    panel.hidden = false;
-    panel.classList.remove('over');
-    panel.style.left = panel.style.top = '0px';
-    const size = panel.getBoundingClientRect();
-    const gap = 4;
-    if (window.innerWidth - screen.right >= size.width + 2 * gap) {
-      panel.style.left = screen.right + gap + 'px';
-      panel.style.top = screen.top + 'px';
-    } else if (screen.left >= size.width + 2 * gap) {
-      panel.style.left = screen.left - size.width - gap + 'px';
-      panel.style.top = screen.top + 'px';
-    } else if (!byId('solved').hidden || !byId('statistics').hidden) {
-      panel.classList.add('over');
-      panel.style.left = panel.style.top = '';
-    } else {
-      panel.hidden = true;
-    }
-  }
-  window.addEventListener('resize', place);
 
   // ---- Wiring ----
 
@@ -208,11 +176,10 @@
   });
   listen('share', share);
   listen('next-puzzle', next);
-  listen('close-solved', function () { byId('solved').hidden = true; place(); });
+  listen('close-solved', function () { byId('solved').hidden = true; });
   listen('show-statistics', showStatistics);
   listen('reset-statistics', resetStatistics);
-  listen('close-statistics', function () { byId('statistics').hidden = true; place(); });
-  place();
+  listen('close-statistics', function () { byId('statistics').hidden = true; });
   // Typing a number is not the device's input.
   const entry = byId('puzzle-number');
   if (entry) {
